@@ -1,0 +1,31 @@
+#include "app/editor_registry.h"
+
+const std::vector<EditorEntry>& editorEntries() {
+    static const std::vector<EditorEntry> entries = {
+        {"systemdaten_bearbeiten", "frm_systemdaten", {}},
+        {"KSX_Z", "KSXZ", {}},
+        {"ab_port", "ABPORT", {}},
+        {"passwort_anpassen", "frm_passwort", {}},
+        {"ein_zuordnung", "frm_eingangszuordnung", {}},
+        {"ls_prio", "frm_prio_ls", {}},
+        {"ampdaten_bearbeiten", "AMP", {}},
+        {"pudaten_bearbeiten", "Power", {}},
+        {"ksxfwdaten_bearbeiten", "KSXFW", {}},
+        {"ksxdaten_bearbeiten", "KSX200", {}},
+        {"gruppen_show", "frm_gruppen", {}},
+        {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
+        {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
+        {"oeffne_makros", "Makros", {}},
+        {"buch_zeigen", "Logbuch", {}},
+        {"menu_drdaten", "Anlagen_Daten", {}},
+        {"menu_makro", "Bez_Makro", {}},
+        {"menu_gruppen", "Bez_Gruppe", {}},
+        {"menu_eingang", "Bez_Eingang", {}},
+        {"menu_bereich", "Bez_Bereich", {}},
+        {"menu_mp3", "Bez_MP3", {}},
+        {"menu_sprechstellen", "Bez_KSX", {}},
+        {"menu_FES", "Bez_KSXFW", {}},
+        {"menu_userfunktionen", "Bez_Userfunktionen", {}},
+    };
+    return entries;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class SystemModel;
+
+// What an editor window gets from the main window when it opens.
+struct EditorContext {
+    QWidget* parent;
+    SystemModel& model;
+};
+
+using EditorOpener = std::function<void(EditorContext&)>;
+
+struct EditorEntry {
+    const char* actionName; // menu item that opens the window
+    const char* windowName; // objectName of the window
+    EditorOpener open;      // empty while the window is not built yet
+};
+
+// Every window that a menu item opens modally.
+const std::vector<EditorEntry>& editorEntries();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/com_port.h"
+#include "core/system_model.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class PopupComboBox;
+
+// `Sonvero_Manager`: the program's only top-level window. It owns the model and the port; every
+// editor opens modally from one of its menus.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kVersion = "1.5.6";
+
+    explicit MainWindow(std::unique_ptr<ComPort> port, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SystemModel& model() { return model_; }
+    ComPort& port() { return *port_; }
+    QAction* action(const QString& name) const { return actions_.value(name); }
+
+    void setMeldung(const QString& text);
+    void setSerAktiv(const QString& text);
+    // anmeldetext green while logged in, red otherwise.
+    void showLoginState(bool loggedIn);
+
+private:
+    void startup();
+    void buildCentralArea();
+    void buildMenus();
+    void buildStatusBar();
+    void wireActions();
+    void setHandler(const char* actionName, std::function<void()> handler);
+
+    void fillPortList();
+    void choosePort(int index);
+    void toggleOpen();
+    void onPortOpenChanged(bool open);
+    void onConnectionLost();
+    void showAbout();
+
+    SystemModel model_;
+    std::unique_ptr<ComPort> port_;
+    QHash<QString, QAction*> actions_;
+
+    PopupComboBox* comPort_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QLabel* currentFile_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLineEdit* loginText_ = nullptr;
+    QLineEdit* meldung_ = nullptr;
+    QLineEdit* serAktiv_ = nullptr;
+    QLineEdit* code_ = nullptr;
+    QLabel* statusMeldung_ = nullptr;
+    QLabel* statusSerAktiv_ = nullptr;
+};

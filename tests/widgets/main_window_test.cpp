@@ -1,0 +1,141 @@
+#include "app/main_window.h"
+#include "app/menu_tree.h"
+#include "support/fake_serial_device.h"
+#include "support/recording_prompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    FakeSerialDevice* device_ = nullptr;
+
+    std::unique_ptr<MainWindow> makeWindow(QStringList devices, QSet<QString> openable) {
+        auto owned = std::make_unique<FakeSerialDevice>(std::move(openable));
+        device_ = owned.get();
+        return std::make_unique<MainWindow>(
+            std::make_unique<ComPort>(std::move(owned), PortDirectory(std::move(devices))));
+    }
+
+    static bool enabled(MainWindow& w, const char* name) {
+        return w.action(QString::fromLatin1(name))->isEnabled();
+    }
+
+private slots:
+    void startupShowsTitleVersionAndLockedMenus() {
+        auto w = makeWindow({}, {});
+        QCOMPARE(w->objectName(), QStringLiteral("Sonvero_Manager"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero - Manager"));
+        QCOMPARE(w->findChild<QLabel*>("lb_version")->text(), QStringLiteral("Version: 1.5.6"));
+        QCOMPARE(w->findChild<QProgressBar*>("fortschritt")->value(), 0);
+        QVERIFY(w->findChild<QLabel*>("Label1")->text().isEmpty());
+        QVERIFY(w->findChild<QLineEdit*>("anmeldetext")->styleSheet().contains("#ff0000"));
+        QLineEdit* code = w->findChild<QLineEdit*>("Code");
+        QVERIFY(code->isHidden());
+        QCOMPARE(code->echoMode(), QLineEdit::Password);
+        QCOMPARE(code->maxLength(), 6);
+        QCOMPARE(w->findChild<QLineEdit*>("Com_setting")->text(), QStringLiteral("9600,n,8,1"));
+        for (const char* name : {"system_login", "system_logout", "daten_holen", "daten_senden"})
+            QVERIFY2(!enabled(*w, name), name);
+        for (const char* name : {"aus_datei", "ampdaten_bearbeiten", "buch_loeschen", "prg_info"})
+            QVERIFY2(enabled(*w, name), name);
+    }
+
+    void everyMenuItemIsFoundByItsNameWithItsCaption() {
+        auto w = makeWindow({}, {});
+        int items = 0;
+        for (const MenuSpec& menu : mainMenuTree())
+            for (const MenuItemSpec& item : menu.items) {
+                if (!item.name)
+                    continue;
+                QAction* action = w->findChild<QAction*>(QString::fromLatin1(item.name));
+                QVERIFY2(action, item.name);
+                QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+                ++items;
+            }
+        QCOMPARE(items, 43);
+        QCOMPARE(w->findChild<QAction*>("menu_FES")->text(), QStringLiteral("Feuerwehrsprechstellen"));
+        QCOMPARE(w->findChild<QAction*>("setze_Datu_Zeit")->text(), QStringLiteral("Datum Zeit setzen"));
+    }
+
+    void openingAndClosingThePortSwitchesTheLoginItem() {
+        auto w = makeWindow({"/dev/ttyUSB0"}, {"/dev/ttyUSB0"});
+        auto* button = w->findChild<QPushButton*>("schnittstelle_oeffnen");
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle öffnen"));
+        button->click();
+        QVERIFY(w->port().isOpen());
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle schließen"));
+        QVERIFY(enabled(*w, "system_login"));
+        QVERIFY(!enabled(*w, "system_logout"));
+        button->click();
+        QVERIFY(!w->port().isOpen());
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle öffnen"));
+        QVERIFY(!enabled(*w, "system_login"));
+    }
+
+    void aPortThatWillNotOpenChangesNothingSilently() {
+        RecordingPrompts prompts;
+        auto w = makeWindow({"/dev/ttyUSB0"}, {});
+        w->findChild<QPushButton*>("schnittstelle_oeffnen")->click();
+        QVERIFY(!w->port().isOpen());
+        QVERIFY(!enabled(*w, "system_login"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void probeWithNoPortSaysSoAndLeavesTheListEmpty() {
+        RecordingPrompts prompts;
+        auto w = makeWindow({}, {});
+        auto* list = w->findChild<QComboBox*>("ComPort");
+        list->showPopup();
+        list->hidePopup();
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("keine Schnittstellen verfügbar")});
+        QCOMPARE(list->count(), 0);
+    }
+
+    void probeListsOpenablePortsByNumberAndChoosingSetsTheNumber() {
+        RecordingPrompts prompts;
+        auto w = makeWindow({"/dev/ttyS0", "/dev/ttyUSB0", "/tmp/cu"}, {"/dev/ttyUSB0", "/tmp/cu"});
+        auto* list = w->findChild<QComboBox*>("ComPort");
+        list->showPopup();
+        list->hidePopup();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(0), QStringLiteral("2 (/dev/ttyUSB0)"));
+        QCOMPARE(list->itemText(1), QStringLiteral("3 (/tmp/cu)"));
+        QCOMPARE(w->port().number(), 2);
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        QCOMPARE(w->port().number(), 3);
+        QCOMPARE(w->model().com_port_text, QStringLiteral("3 (/tmp/cu)"));
+        w->findChild<QPushButton*>("schnittstelle_oeffnen")->click();
+        QCOMPARE(device_->path(), QStringLiteral("/tmp/cu"));
+    }
+
+    void aVanishedDeviceIsReportedOnceAndThePortShowsClosed() {
+        RecordingPrompts prompts;
+        auto w = makeWindow({"/dev/ttyUSB0"}, {"/dev/ttyUSB0"});
+        auto* button = w->findChild<QPushButton*>("schnittstelle_oeffnen");
+        button->click();
+        device_->vanish();
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("Schnittstelle prüfen!")});
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle öffnen"));
+        QVERIFY(!enabled(*w, "system_login"));
+    }
+
+    void statusTextsAppearInTheStatusBar() {
+        auto w = makeWindow({}, {});
+        w->setMeldung(QStringLiteral("Datei geoffnet."));
+        w->setSerAktiv(QStringLiteral("Sende CU1"));
+        QCOMPARE(w->findChild<QLineEdit*>("meldung")->text(), QStringLiteral("Datei geoffnet."));
+        QCOMPARE(w->findChild<QLabel*>("status_meldung")->text(), QStringLiteral("Datei geoffnet."));
+        QCOMPARE(w->findChild<QLabel*>("status_ser_aktiv")->text(), QStringLiteral("Sende CU1"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
