@@ -12,14 +12,15 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Sonvero Manager: Anlagenkonfiguration, Systempflege"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Zusätzliche serielle Schnittstelle (z. B. /dev/pts/3)."),
-                                        QStringLiteral("PFAD"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Zusätzliche serielle Schnittstelle (z. B. /dev/pts/3)."),
+        QStringLiteral("PFAD"));
     parser.addOption(portOption);
     parser.process(app);
 
     const QStringList extraPorts = parser.values(portOption);
-    auto port = std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(), PortDirectory::scan(extraPorts));
+    auto port =
+        std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(), PortDirectory::scan(extraPorts));
     // A port named on the command line is the one the user means to use.
     if (!extraPorts.isEmpty())
         port->setNumber(port->directory().numberOf(extraPorts.first()));

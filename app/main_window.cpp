@@ -2,7 +2,9 @@
 
 #include "app/about_dialog.h"
 #include "app/editor_registry.h"
+#include "app/file_commands.h"
 #include "app/menu_tree.h"
+#include "app/transfer_commands.h"
 #include "core/program_path.h"
 #include "ui/placeholder_dialog.h"
 #include "ui/popup_combo_box.h"
@@ -42,7 +44,8 @@ QLabel* brandPicture(QWidget* parent, const char* name, const QString& text, con
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<ComPort> port, QWidget* parent)
-    : QMainWindow(parent), port_(std::move(port)) {
+    : QMainWindow(parent)
+    , port_(std::move(port)) {
     setObjectName(QStringLiteral("Sonvero_Manager"));
     port_->setParent(this);
     buildCentralArea();
@@ -176,7 +179,7 @@ void MainWindow::buildStatusBar() {
     connect(serAktiv_, &QLineEdit::textChanged, statusSerAktiv_, &QLabel::setText);
 }
 
-void MainWindow::setHandler(const char* actionName, std::function<void()> handler) {
+void MainWindow::onAction(const char* actionName, std::function<void()> handler) {
     QAction* entry = action(QString::fromLatin1(actionName));
     Q_ASSERT(entry);
     connect(entry, &QAction::triggered, this, std::move(handler));
@@ -187,7 +190,7 @@ void MainWindow::wireActions() {
         const QString caption = action(QString::fromLatin1(entry.actionName))->text();
         const QString window = QString::fromLatin1(entry.windowName);
         const EditorOpener open = entry.open;
-        setHandler(entry.actionName, [this, open, window, caption] {
+        onAction(entry.actionName, [this, open, window, caption] {
             if (!open) {
                 showPlaceholderDialog(this, window, caption);
                 return;
@@ -196,25 +199,28 @@ void MainWindow::wireActions() {
             open(context);
         });
     }
-    setHandler("anwendung_beenden", [this] { close(); });
-    setHandler("prg_info", [this] { showAbout(); });
+    onAction("anwendung_beenden", [this] { close(); });
+    onAction("prg_info", [this] { showAbout(); });
 
-    // Operations that arrive with the file and transfer layers.
-    for (const char* name :
-         {"aus_datei", "in_datei", "in_datei_unter", "system_login", "system_logout", "daten_holen",
-          "daten_senden", "anlage_reset", "setze_Datu_Zeit", "gruppen_senden", "schaltzeiten_lesen",
-          "schaltzeiten_senden", "messwerte_auslesen", "messwerte_senden", "makros_senden", "buch_lesen",
-          "buch_loeschen"}) {
-        QAction* entry = action(QString::fromLatin1(name));
-        setHandler(name, [this, entry] {
-            showPlaceholderDialog(this, entry->objectName(), entry->text());
-        });
-    }
+    installFileCommands(*this);
+    installTransferCommands(*this);
 }
 
-void MainWindow::setMeldung(const QString& text) { meldung_->setText(text); }
+void MainWindow::setMeldung(const QString& text) {
+    meldung_->setText(text);
+}
 
-void MainWindow::setSerAktiv(const QString& text) { serAktiv_->setText(text); }
+void MainWindow::setSerAktiv(const QString& text) {
+    serAktiv_->setText(text);
+}
+
+QString MainWindow::currentFile() const {
+    return currentFile_->text();
+}
+
+void MainWindow::setCurrentFile(const QString& path) {
+    currentFile_->setText(path);
+}
 
 void MainWindow::showLoginState(bool loggedIn) {
     loginText_->setStyleSheet(loggedIn ? QStringLiteral("background-color: #00c000;")
@@ -265,7 +271,9 @@ void MainWindow::onPortOpenChanged(bool open) {
     }
 }
 
-void MainWindow::onConnectionLost() { prompts().message(this, QStringLiteral("Schnittstelle prüfen!")); }
+void MainWindow::onConnectionLost() {
+    prompts().message(this, QStringLiteral("Schnittstelle prüfen!"));
+}
 
 void MainWindow::showAbout() {
     AboutDialog about(model_.herstellername, QString::fromLatin1(kVersion), this);

@@ -29,10 +29,19 @@ public:
     ComPort& port() { return *port_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
 
+    // Runs handler whenever the menu item is chosen.
+    void onAction(const char* actionName, std::function<void()> handler);
+
     void setMeldung(const QString& text);
     void setSerAktiv(const QString& text);
     // anmeldetext green while logged in, red otherwise.
     void showLoginState(bool loggedIn);
+    QProgressBar& progressBar() { return *progress_; }
+    // `Label1` under "aktuelle Datei": the file that "Speichern" writes.
+    QString currentFile() const;
+    void setCurrentFile(const QString& path);
+    // `Code`: the last login code, masked and never shown.
+    QLineEdit& codeField() { return *code_; }
 
 private:
     void startup();
@@ -40,7 +49,6 @@ private:
     void buildMenus();
     void buildStatusBar();
     void wireActions();
-    void setHandler(const char* actionName, std::function<void()> handler);
 
     void fillPortList();
     void choosePort(int index);

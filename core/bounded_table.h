@@ -16,12 +16,12 @@ inline std::size_t checked(const char* table, int index, int upper) {
 }
 } // namespace bounds
 
-template <typename T, int Upper>
-class Table1 {
+template <typename T, int Upper> class Table1 {
 public:
     static constexpr int upper = Upper;
 
-    explicit Table1(const char* name) : name_(name) {}
+    explicit Table1(const char* name)
+        : name_(name) {}
 
     T& operator()(int i) { return cells_[bounds::checked(name_, i, Upper)]; }
     const T& operator()(int i) const { return cells_[bounds::checked(name_, i, Upper)]; }
@@ -36,13 +36,13 @@ private:
     std::vector<T> cells_ = std::vector<T>(Upper + 1);
 };
 
-template <typename T, int Rows, int Cols>
-class Table2 {
+template <typename T, int Rows, int Cols> class Table2 {
 public:
     static constexpr int rows = Rows;
     static constexpr int cols = Cols;
 
-    explicit Table2(const char* name) : name_(name) {}
+    explicit Table2(const char* name)
+        : name_(name) {}
 
     T& operator()(int r, int c) { return cells_[index(r, c)]; }
     const T& operator()(int r, int c) const { return cells_[index(r, c)]; }
@@ -57,10 +57,10 @@ private:
     std::vector<T> cells_ = std::vector<T>((Rows + 1) * (Cols + 1));
 };
 
-template <typename T, int D1, int D2, int D3>
-class Table3 {
+template <typename T, int D1, int D2, int D3> class Table3 {
 public:
-    explicit Table3(const char* name) : name_(name) {}
+    explicit Table3(const char* name)
+        : name_(name) {}
 
     T& operator()(int a, int b, int c) { return cells_[index(a, b, c)]; }
     const T& operator()(int a, int b, int c) const { return cells_[index(a, b, c)]; }

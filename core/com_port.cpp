@@ -1,7 +1,9 @@
 #include "core/com_port.h"
 
 ComPort::ComPort(std::unique_ptr<SerialDevice> device, PortDirectory directory, QObject* parent)
-    : QObject(parent), device_(std::move(device)), directory_(std::move(directory)) {
+    : QObject(parent)
+    , device_(std::move(device))
+    , directory_(std::move(directory)) {
     device_->setParent(nullptr);
     connect(device_.get(), &SerialDevice::connectionLost, this, [this] {
         emit openChanged(false);

@@ -14,10 +14,14 @@ constexpr std::array<LabelArraySpec, 8> kSpecs = {{
     {"bez_userfunktion", 10, 10, 24464, "Funktion "},
 }};
 
-std::size_t slot(LabelKind kind) { return static_cast<std::size_t>(kind); }
+std::size_t slot(LabelKind kind) {
+    return static_cast<std::size_t>(kind);
+}
 } // namespace
 
-const LabelArraySpec& labelSpec(LabelKind kind) { return kSpecs[slot(kind)]; }
+const LabelArraySpec& labelSpec(LabelKind kind) {
+    return kSpecs[slot(kind)];
+}
 
 int labelAddress(LabelKind kind, int n, int i) {
     return labelSpec(kind).firstAddress + kLabelSlotBytes * (n - 1) + (i - 1);

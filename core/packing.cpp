@@ -5,9 +5,15 @@
 using namespace layout;
 
 namespace {
-int macroAddress(int m, int f) { return kMacrosFirst + kMacroBytes * (m - 1) + (f - 1); }
-int groupAddress(int g, int k) { return kGroupsFirst + kGroupBytes * (g - 1) + (k - 1); }
-int switchingTimeAddress(int e, int f) { return kSwitchingTimesFirst + kSwitchingTimeBytes * (e - 1) + (f - 1); }
+int macroAddress(int m, int f) {
+    return kMacrosFirst + kMacroBytes * (m - 1) + (f - 1);
+}
+int groupAddress(int g, int k) {
+    return kGroupsFirst + kGroupBytes * (g - 1) + (k - 1);
+}
+int switchingTimeAddress(int e, int f) {
+    return kSwitchingTimesFirst + kSwitchingTimeBytes * (e - 1) + (f - 1);
+}
 
 std::optional<PackError> findUnpackableCell(const SystemModel& model) {
     for (int b = 0; b < kMemoryBlocks; ++b)
@@ -26,7 +32,8 @@ std::optional<PackError> findUnpackableCell(const SystemModel& model) {
 } // namespace
 
 QString PackError::message() const {
-    return QStringLiteral("Die Daten können nicht übernommen werden: %1(%2, %3) enthält %4, erlaubt sind 0 bis 255.")
+    return QStringLiteral(
+               "Die Daten können nicht übernommen werden: %1(%2, %3) enthält %4, erlaubt sind 0 bis 255.")
         .arg(table)
         .arg(row)
         .arg(column)

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-PortDirectory::PortDirectory(QStringList devices) : devices_(std::move(devices)) {
+PortDirectory::PortDirectory(QStringList devices)
+    : devices_(std::move(devices)) {
     if (devices_.size() > kHighestNumber)
         devices_ = devices_.mid(0, kHighestNumber);
 }
@@ -22,7 +23,8 @@ PortDirectory PortDirectory::scan(const QStringList& extraDevices) {
         const QRegularExpressionMatch m = trailingNumber.match(path);
         return m.hasMatch() ? std::make_pair(m.captured(1), m.captured(2).toInt()) : std::make_pair(path, -1);
     };
-    std::sort(found.begin(), found.end(), [&](const QString& a, const QString& b) { return key(a) < key(b); });
+    std::sort(found.begin(), found.end(),
+              [&](const QString& a, const QString& b) { return key(a) < key(b); });
     for (const QString& extra : extraDevices)
         if (!found.contains(extra))
             found << extra;
@@ -35,7 +37,9 @@ QString PortDirectory::device(int number) const {
     return devices_.at(number - 1);
 }
 
-int PortDirectory::numberOf(const QString& path) const { return devices_.indexOf(path) + 1; }
+int PortDirectory::numberOf(const QString& path) const {
+    return devices_.indexOf(path) + 1;
+}
 
 QString PortDirectory::displayText(int number) const {
     return QStringLiteral("%1 (%2)").arg(number).arg(device(number));

@@ -1,6 +1,7 @@
 #include "core/qt_serial_device.h"
 
-QtSerialDevice::QtSerialDevice(QObject* parent) : SerialDevice(parent) {
+QtSerialDevice::QtSerialDevice(QObject* parent)
+    : SerialDevice(parent) {
     connect(&port_, &QSerialPort::readyRead, this, [this] { emit bytesReceived(port_.readAll()); });
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
 }
@@ -11,8 +12,9 @@ bool QtSerialDevice::open(const QString& path) {
     port_.setPortName(path);
     if (!port_.open(QIODevice::ReadWrite))
         return false;
-    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
-                            port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) &&
+                            port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
+                            port_.setStopBits(QSerialPort::OneStop) &&
                             port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         port_.close();
@@ -26,11 +28,17 @@ void QtSerialDevice::close() {
         port_.close();
 }
 
-bool QtSerialDevice::isOpen() const { return port_.isOpen(); }
+bool QtSerialDevice::isOpen() const {
+    return port_.isOpen();
+}
 
-void QtSerialDevice::write(const QByteArray& bytes) { port_.write(bytes); }
+void QtSerialDevice::write(const QByteArray& bytes) {
+    port_.write(bytes);
+}
 
-qint64 QtSerialDevice::bytesToWrite() const { return port_.bytesToWrite(); }
+qint64 QtSerialDevice::bytesToWrite() const {
+    return port_.bytesToWrite();
+}
 
 void QtSerialDevice::onError(QSerialPort::SerialPortError error) {
     // A vanished device keeps reporting read errors in a tight loop until the port is closed.

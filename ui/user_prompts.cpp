@@ -16,8 +16,7 @@ public:
     }
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr,
-                                            QFileDialog::ReadOnly);
+        return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::ReadOnly);
     }
     QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override {
@@ -30,6 +29,10 @@ DialogPrompts dialogPrompts;
 UserPrompts* installed = nullptr;
 } // namespace
 
-UserPrompts& prompts() { return installed ? *installed : dialogPrompts; }
+UserPrompts& prompts() {
+    return installed ? *installed : dialogPrompts;
+}
 
-void setPrompts(UserPrompts* replacement) { installed = replacement; }
+void setPrompts(UserPrompts* replacement) {
+    installed = replacement;
+}

@@ -13,10 +13,14 @@ struct SlotCase {
 
 TEST(Labels, DefaultsAndSlotAddresses) {
     const SlotCase cases[] = {
-        {LabelKind::Makro, 1, 9344, "Makro 1"},          {LabelKind::Makro, 256, 13424, "Makro 256"},
-        {LabelKind::Bereich, 1, 13440, "Bereich 1"},     {LabelKind::Eingang, 256, 21616, "Eingang 256"},
-        {LabelKind::Gruppe, 50, 22416, "Gruppe 50"},     {LabelKind::Ksx, 24, 22800, "KSX Nr. 24"},
-        {LabelKind::Ksxfw, 4, 22864, "KSXFW Nr. 4"},     {LabelKind::Mp3, 99, 24448, "MP3 Datei 99"},
+        {LabelKind::Makro, 1, 9344, "Makro 1"},
+        {LabelKind::Makro, 256, 13424, "Makro 256"},
+        {LabelKind::Bereich, 1, 13440, "Bereich 1"},
+        {LabelKind::Eingang, 256, 21616, "Eingang 256"},
+        {LabelKind::Gruppe, 50, 22416, "Gruppe 50"},
+        {LabelKind::Ksx, 24, 22800, "KSX Nr. 24"},
+        {LabelKind::Ksxfw, 4, 22864, "KSXFW Nr. 4"},
+        {LabelKind::Mp3, 99, 24448, "MP3 Datei 99"},
         {LabelKind::Userfunktion, 10, 24608, "Funktion 10"},
     };
     const SystemModel model;
@@ -37,7 +41,7 @@ TEST(Labels, PackWritesZeroPaddedSlotsAndUnpackKeepsAllSixteenCharacters) {
     EXPECT_EQ(model.systemdaten(9344), 'M');
     EXPECT_EQ(model.systemdaten(9350), '1');
     EXPECT_EQ(model.systemdaten(9351), 0);
-    EXPECT_EQ(model.systemdaten(24623), 0); // padding of "Funktion 10"
+    EXPECT_EQ(model.systemdaten(24623), 0);  // padding of "Funktion 10"
     EXPECT_EQ(model.systemdaten(24624), 77); // outside every slot
     EXPECT_EQ(model.systemdaten(9343), 88);
 
@@ -54,7 +58,8 @@ TEST(Labels, LongLabelIsCutAndUnknownCharacterBecomesReplacement) {
     model.bez_bereich(4) = QStringLiteral("Halle \u4E2D");
     model.bezeichnungen_packen();
     EXPECT_EQ(model.systemdaten(labelAddress(LabelKind::Bereich, 3, 16)), 'd'); // "Treppenhaus Nord"
-    EXPECT_EQ(model.systemdaten(labelAddress(LabelKind::Bereich, 4, 1)), 'H'); // next slot untouched by the cut
+    EXPECT_EQ(model.systemdaten(labelAddress(LabelKind::Bereich, 4, 1)),
+              'H'); // next slot untouched by the cut
     EXPECT_EQ(model.systemdaten(labelAddress(LabelKind::Bereich, 4, 7)), '?');
 }
 

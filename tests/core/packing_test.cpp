@@ -55,7 +55,7 @@ TEST(Packing, PackTouchesOnlyTheTabledRegions) {
     SystemModel other; // different tables: defaults everywhere
     other.systemdaten = before;
     ASSERT_FALSE(tabellen_packen(other).has_value());
-    const std::pair<int, int> untouched[] = {{0, 9343},       {24624, 30943}, {31456, 34527},
+    const std::pair<int, int> untouched[] = {{0, 9343},      {24624, 30943},         {31456, 34527},
                                              {36592, 36607}, {60672 - 11200, 60671}, {61696, 65000}};
     for (auto [first, last] : untouched)
         for (int a = first; a <= last; ++a)

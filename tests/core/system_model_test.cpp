@@ -11,8 +11,8 @@ struct BlockCase {
 
 TEST(BlockTable, RowsStartAndLengthAsTheMemoryMapSays) {
     const SystemModel model;
-    const BlockCase cases[] = {{0, 34528, 16},  {1, 34544, 64},  {32, 36528, 64},  {33, 36608, 16},
-                               {39, 36704, 16}, {40, 36720, 8},  {43, 36744, 8},   {44, 36752, 32},
+    const BlockCase cases[] = {{0, 34528, 16},  {1, 34544, 64},   {32, 36528, 64},  {33, 36608, 16},
+                               {39, 36704, 16}, {40, 36720, 8},   {43, 36744, 8},   {44, 36752, 32},
                                {47, 36848, 32}, {48, 36880, 288}, {71, 43504, 288}, {72, 0, 0}};
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.row);

@@ -7,7 +7,8 @@
 // A serial device whose openable paths, received bytes and sent bytes are under the test's control.
 class FakeSerialDevice : public SerialDevice {
 public:
-    explicit FakeSerialDevice(QSet<QString> openable = {}) : openable_(std::move(openable)) {}
+    explicit FakeSerialDevice(QSet<QString> openable = {})
+        : openable_(std::move(openable)) {}
 
     bool open(const QString& path) override {
         if (!openable_.contains(path))

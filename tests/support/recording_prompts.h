@@ -15,11 +15,13 @@ public:
         questions << text;
         return answerYes;
     }
-    QString openFileName(QWidget*, const QString& title, const QString& folder, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& title, const QString& folder,
+                         const QString& filter) override {
         dialogs << QStringList{title, folder, filter};
         return nextFileName;
     }
-    QString saveFileName(QWidget*, const QString& title, const QString& folder, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& title, const QString& folder,
+                         const QString& filter) override {
         dialogs << QStringList{title, folder, filter};
         return nextFileName;
     }
