@@ -53,6 +53,8 @@ MainWindow::MainWindow(std::unique_ptr<ComPort> port, QWidget* parent)
     buildStatusBar();
     startup();
     wireActions();
+    // Every menu title stays visible; the window never folds them into an overflow button.
+    setMinimumWidth(menuBar()->sizeHint().width() + 24);
 
     connect(port_.get(), &ComPort::openChanged, this, &MainWindow::onPortOpenChanged);
     connect(port_.get(), &ComPort::connectionLost, this, &MainWindow::onConnectionLost);

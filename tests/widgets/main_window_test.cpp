@@ -1,3 +1,4 @@
+#include "app/about_dialog.h"
 #include "app/main_window.h"
 #include "app/menu_tree.h"
 #include "support/fake_serial_device.h"
@@ -134,6 +135,27 @@ private slots:
         QCOMPARE(w->findChild<QLineEdit*>("meldung")->text(), QStringLiteral("Datei geoffnet."));
         QCOMPARE(w->findChild<QLabel*>("status_meldung")->text(), QStringLiteral("Datei geoffnet."));
         QCOMPARE(w->findChild<QLabel*>("status_ser_aktiv")->text(), QStringLiteral("Sende CU1"));
+    }
+
+    void aboutBoxNamesProductMakerAndVersion() {
+        RecordingPrompts prompts;
+        auto w = makeWindow({}, {});
+        AboutDialog about(w->model().herstellername, QStringLiteral("1.5.6"), w.get());
+        QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("Info zu Sonvero"));
+        QStringList lines;
+        for (QLabel* label : about.findChildren<QLabel*>())
+            lines << label->text();
+        QCOMPARE(lines,
+                 (QStringList{"Sonvero", "Version 1.5.6", "Anlagenkonfiguration, Systempflege", "KORVANTA"}));
+
+        // Without any system-information tool on the search path the button says so.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
+        about.findChild<QPushButton*>("cmdSysInfo")->click();
+        qputenv("PATH", path);
+        QCOMPARE(prompts.messages,
+                 QStringList{QStringLiteral("Systeminformationen sind momentan nicht verfügbar")});
     }
 };
 
