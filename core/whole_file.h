@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <variant>
+
+// The program's files are read and written completely within one command.
+
+struct FileReadError {
+    QString message; // German, names the file
+};
+
+// The whole content of the file at path. A file larger than maxBytes is refused rather than read:
+// whatever it is, it is none of the program's files.
+std::variant<QByteArray, FileReadError> readWholeFile(const QString& path, qint64 maxBytes);
+
+struct FileSaveError {
+    int number; // for "Datei speichern. Fehler Nr.: "
+};
+
+// Replaces the file at path with bytes, but only once they have been written completely: a failed
+// save leaves an existing file as it was.
+std::optional<FileSaveError> saveWholeFile(const QString& path, const QByteArray& bytes);
