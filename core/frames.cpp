@@ -65,6 +65,41 @@ QByteArray unitFrame(int row, const QByteArray& cells) {
     return dataFrame(befehl_unit, payload);
 }
 
+int requestPayloadLength(std::uint8_t code) {
+    switch (code) {
+    case befehl_logbuch:
+        return 6;
+    case befehl_messwerte:
+        return 512;
+    case befehl_gongzeiten:
+        return 1024;
+    case befehl_cu1:
+        return 21755;
+    case befehl_cu2:
+        return 62;
+    case befehl_rufgruppen:
+        return 12800;
+    case befehl_makros:
+        return 4080;
+    default:
+        return 0;
+    }
+}
+
+int unitRowCells(int row, bool levelThree) {
+    if (row >= 1 && row <= 32)
+        return levelThree ? 53 : 64;
+    if (row >= 33 && row <= 39)
+        return 15;
+    if (row >= 40 && row <= 43)
+        return 8;
+    if (row >= 44 && row <= 47)
+        return 32;
+    if (row >= 48 && row <= 71)
+        return 288;
+    return 0;
+}
+
 QByteArray acknowledgement(Status status) {
     QByteArray bytes = header(befehl_steuer);
     bytes.append(static_cast<char>(status));

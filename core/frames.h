@@ -52,6 +52,14 @@ QByteArray clockFrame(const QDateTime& localTime);
 QByteArray dataFrame(Code code, const QByteArray& payload);
 QByteArray unitFrame(int row, const QByteArray& cells);
 
+// Payload bytes (checksum excluded) of a data frame the PC sends with this code; 0 for the control code
+// and for codes the PC never sends. Code 231 depends on its row: see unitRowCells.
+int requestPayloadLength(std::uint8_t code);
+// Cells of unit row r that a code-231 frame carries after the row number: the amplifier rows 1..32
+// carry 53 at access level "3" and 64 otherwise, power units 15, rows 40..43 eight, fire-brigade
+// stations 32, call stations 288. 0 for a row that no frame carries.
+int unitRowCells(int row, bool levelThree);
+
 // Central unit -> PC.
 QByteArray acknowledgement(Status status);
 // Bytes that follow the code of a response (payload and checksum); 0 for a code that is no response.
