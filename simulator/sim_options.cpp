@@ -1,0 +1,133 @@
+#include "simulator/sim_options.h"
+
+#include "core/demo_installation.h"
+#include "core/frames.h"
+
+#include <QCommandLineParser>
+#include <functional>
+#include <optional>
+
+namespace {
+struct Options {
+    QCommandLineOption link{QStringLiteral("link"),
+                            QStringLiteral("Symbolische Verknüpfung auf das Pseudo-Terminal anlegen."),
+                            QStringLiteral("PFAD")};
+    QCommandLineOption image{QStringLiteral("image"),
+                             QStringLiteral("Konfiguration aus einer .cfg-Datei statt der Demo-Anlage."),
+                             QStringLiteral("DATEI")};
+    QCommandLineOption code4{
+        QStringLiteral("code4"),
+        QStringLiteral("Anmeldecode der Zugangsebene 4 (Vorgabe %1).").arg(QLatin1String(demo::kLevel4Code)),
+        QStringLiteral("CODE"), QLatin1String(demo::kLevel4Code)};
+    QCommandLineOption code3{
+        QStringLiteral("code3"),
+        QStringLiteral("Anmeldecode der Zugangsebene 3 (Vorgabe %1).").arg(QLatin1String(demo::kLevel3Code)),
+        QStringLiteral("CODE"), QLatin1String(demo::kLevel3Code)};
+    QCommandLineOption lineRate{
+        QStringLiteral("line-rate"),
+        QStringLiteral("Beide Richtungen mit 960 Byte/s wie eine Leitung mit 9600 Baud.")};
+    QCommandLineOption nakAt{QStringLiteral("nak-at"),
+                             QStringLiteral("Den N-ten Datenrahmen mit Status 0 beantworten und verwerfen."),
+                             QStringLiteral("N")};
+    QCommandLineOption dropAck{QStringLiteral("drop-ack"),
+                               QStringLiteral("Den N-ten Datenrahmen übernehmen, aber nicht quittieren."),
+                               QStringLiteral("N")};
+    QCommandLineOption corrupt{
+        QStringLiteral("corrupt"),
+        QStringLiteral("Jede Antwort mit diesem Code (224..229) mit falscher Prüfsumme."),
+        QStringLiteral("CODE")};
+    QCommandLineOption gapAt{
+        QStringLiteral("gap-at"),
+        QStringLiteral("Einmal 1,5 s Pause nach BYTE Bytes der ersten längeren Antwort."),
+        QStringLiteral("BYTE")};
+    QCommandLineOption noise{QStringLiteral("noise"), QStringLiteral("Störbytes vor jeder Antwort.")};
+    QCommandLineOption hangupAfter{
+        QStringLiteral("hangup-after"),
+        QStringLiteral("Die Verbindung nach so vielen Bytes (beide Richtungen) trennen und beenden."),
+        QStringLiteral("BYTES")};
+    QCommandLineOption dump{QStringLiteral("dump"),
+                            QStringLiteral("Beim Beenden die Konfiguration als .cfg-Datei schreiben."),
+                            QStringLiteral("DATEI")};
+};
+
+QString usageError(const QString& text) {
+    return QStringLiteral("sonvero-cu-sim: %1\nHilfe: sonvero-cu-sim --help").arg(text);
+}
+
+// A whole number of at least `min`, or nothing.
+std::optional<qint64> number(const QCommandLineParser& parser, const QCommandLineOption& option, qint64 min) {
+    bool ok = false;
+    const qint64 value = parser.value(option).toLongLong(&ok);
+    if (!ok || value < min)
+        return std::nullopt;
+    return value;
+}
+
+bool isSixDigits(const QString& code) {
+    if (code.size() != 6)
+        return false;
+    for (QChar ch : code)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+} // namespace
+
+std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& arguments) {
+    const Options o;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulierte Zentrale: antwortet auf einem Pseudo-Terminal wie die Zentrale der Anlage."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt, o.gapAt,
+                       o.noise, o.hangupAfter, o.dump});
+    if (!parser.parse(arguments))
+        return OptionsOutcome{2, usageError(parser.errorText())};
+    if (parser.isSet(help))
+        return OptionsOutcome{0, parser.helpText()};
+    if (!parser.positionalArguments().isEmpty())
+        return OptionsOutcome{
+            2, usageError(
+                   QStringLiteral("Unerwartetes Argument: %1").arg(parser.positionalArguments().first()))};
+
+    SimOptions options;
+    options.linkPath = parser.value(o.link);
+    options.imagePath = parser.value(o.image);
+    options.dumpPath = parser.value(o.dump);
+    options.codes = {parser.value(o.code4), parser.value(o.code3)};
+    for (const QString& code : {options.codes.level4, options.codes.level3})
+        if (!isSixDigits(code))
+            return OptionsOutcome{2, usageError(QStringLiteral("Ein Anmeldecode hat genau sechs Ziffern."))};
+    options.lineRate = parser.isSet(o.lineRate);
+    options.lineFaults.noise = parser.isSet(o.noise);
+
+    struct Counted {
+        const QCommandLineOption& option;
+        qint64 min;
+        std::function<void(qint64)> take;
+    };
+    const Counted counted[] = {
+        {o.nakAt, 1, [&](qint64 n) { options.answerFaults.nakAtDataFrame = static_cast<int>(n); }},
+        {o.dropAck, 1, [&](qint64 n) { options.answerFaults.dropAckAtDataFrame = static_cast<int>(n); }},
+        {o.gapAt, 0, [&](qint64 n) { options.lineFaults.gapAfterByte = n; }},
+        {o.hangupAfter, 0, [&](qint64 n) { options.hangupAfterBytes = n; }},
+    };
+    for (const Counted& entry : counted) {
+        if (!parser.isSet(entry.option))
+            continue;
+        const std::optional<qint64> value = number(parser, entry.option, entry.min);
+        if (!value)
+            return OptionsOutcome{2, usageError(QStringLiteral("--%1 erwartet eine ganze Zahl ab %2.")
+                                                    .arg(entry.option.names().first())
+                                                    .arg(entry.min))};
+        entry.take(*value);
+    }
+    if (parser.isSet(o.corrupt)) {
+        const std::optional<qint64> code = number(parser, o.corrupt, 0);
+        if (!code || *code > 255 || frames::responseLength(static_cast<std::uint8_t>(*code)) == 0)
+            return OptionsOutcome{
+                2, usageError(QStringLiteral("--corrupt erwartet einen Antwortcode 224..229."))};
+        options.answerFaults.corruptResponseCode = static_cast<int>(*code);
+    }
+    return options;
+}

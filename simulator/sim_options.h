@@ -1,0 +1,28 @@
+#pragma once
+
+#include "simulator/central_unit.h"
+#include "simulator/transmitter.h"
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+struct SimOptions {
+    QString linkPath;
+    QString imagePath; // empty: the demo installation
+    QString dumpPath;
+    CentralUnit::Codes codes;
+    bool lineRate = false;
+    AnswerFaults answerFaults;
+    LineFaults lineFaults;
+    qint64 hangupAfterBytes = -1; // bytes in both directions, then the line drops
+};
+
+struct OptionsOutcome {
+    int exitCode;   // 0 after --help, 2 for a usage error
+    QString output; // help text for stdout, or the German error for stderr
+};
+
+// Reads the command line (arguments()[0] is the program). Either options to run with, or what to
+// print before exiting.
+std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& arguments);

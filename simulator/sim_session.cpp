@@ -1,0 +1,111 @@
+#include "simulator/sim_session.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+SimSession::SimSession(const SimOptions& options, const SystemModel& installation)
+    : unit_(installation, options.codes, options.answerFaults)
+    , transmitter_(options.lineFaults)
+    , incoming_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
+    , outgoing_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
+    , hangupAfterBytes_(options.hangupAfterBytes)
+    , linkPath_(options.linkPath) {
+    parser_.setLevelThree(unit_.rowsAtLevelThree());
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    wakeUp_.setSingleShot(true);
+    connect(&wakeUp_, &QTimer::timeout, this, &SimSession::pump);
+}
+
+QString SimSession::start() {
+    if (QString error = link_.open(linkPath_); !error.isEmpty())
+        return error;
+    clock_.start();
+    readable_ = new QSocketNotifier(link_.masterFd(), QSocketNotifier::Read, this);
+    writable_ = new QSocketNotifier(link_.masterFd(), QSocketNotifier::Write, this);
+    writable_->setEnabled(false);
+    connect(readable_, &QSocketNotifier::activated, this, &SimSession::pump);
+    connect(writable_, &QSocketNotifier::activated, this, &SimSession::pump);
+    if (hangupAfterBytes_ == 0)
+        QTimer::singleShot(0, this, &SimSession::hangUp);
+    return {};
+}
+
+void SimSession::pump() {
+    if (!link_.isOpen())
+        return;
+    const double nowMs = clock_.nsecsElapsed() / 1e6;
+    receive(nowMs);
+    transmit(nowMs);
+    if (link_.isOpen() && trafficLeft() == 0)
+        hangUp();
+    if (!link_.isOpen())
+        return;
+
+    // A paced line is driven by the clock: the PC's bytes wait in the terminal until their time.
+    const bool outputWaiting = !unwritten_.isEmpty() || !transmitter_.idle();
+    readable_->setEnabled(!incoming_.paced());
+    writable_->setEnabled(!outgoing_.paced() && !unwritten_.isEmpty());
+    if (incoming_.paced() || (outgoing_.paced() && outputWaiting))
+        scheduleAt(nowMs + kPacedTickMs, nowMs);
+    else if (transmitter_.gapEndsAtMs() > nowMs)
+        scheduleAt(static_cast<double>(transmitter_.gapEndsAtMs()), nowMs);
+}
+
+void SimSession::receive(double nowMs) {
+    qint64 budget = std::min(incoming_.allowance(nowMs), trafficLeft());
+    char buffer[4096];
+    while (budget > 0) {
+        const qint64 count = link_.read(buffer, std::min<qint64>(budget, sizeof buffer));
+        if (count <= 0)
+            break;
+        budget -= count;
+        traffic_ += count;
+        incoming_.consume(count, nowMs);
+        for (qint64 i = 0; i < count; ++i) {
+            const std::optional<Request> request =
+                parser_.push(static_cast<std::uint8_t>(buffer[i]), static_cast<qint64>(nowMs));
+            if (!request)
+                continue;
+            for (const QByteArray& answer : unit_.handle(*request))
+                transmitter_.enqueue(answer);
+            parser_.setLevelThree(unit_.rowsAtLevelThree());
+        }
+    }
+}
+
+void SimSession::transmit(double nowMs) {
+    const qint64 budget = std::min(outgoing_.allowance(nowMs), trafficLeft());
+    if (budget <= 0)
+        return;
+    if (unwritten_.size() < budget)
+        unwritten_.append(transmitter_.take(static_cast<qint64>(nowMs), budget - unwritten_.size()));
+    const qint64 count = link_.write(unwritten_.constData(), std::min<qint64>(budget, unwritten_.size()));
+    if (count <= 0)
+        return;
+    unwritten_.remove(0, count);
+    traffic_ += count;
+    outgoing_.consume(count, nowMs);
+}
+
+qint64 SimSession::trafficLeft() const {
+    if (hangupAfterBytes_ < 0)
+        return std::numeric_limits<qint64>::max();
+    return std::max<qint64>(0, hangupAfterBytes_ - traffic_);
+}
+
+void SimSession::scheduleAt(double whenMs, double nowMs) {
+    wakeUp_.start(std::max(0, static_cast<int>(std::ceil(whenMs - nowMs))));
+}
+
+void SimSession::hangUp() {
+    wakeUp_.stop();
+    if (readable_)
+        readable_->setEnabled(false);
+    if (writable_)
+        writable_->setEnabled(false);
+    link_.hangUp();
+    emit lineDropped();
+}
