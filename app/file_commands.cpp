@@ -1,14 +1,89 @@
 #include "app/file_commands.h"
 
 #include "app/main_window.h"
-#include "ui/placeholder_dialog.h"
+#include "core/config_file.h"
+#include "ui/user_prompts.h"
 
-#include <QAction>
+#include <QProgressBar>
+
+namespace {
+const QString kDialogTitle = QStringLiteral("Korvanta");
+const QString kDialogFilter = QStringLiteral("Konfiguration (*.cfg)");
+constexpr int kDialogCancelled = 32755;
+
+void reportSaveFailure(MainWindow& window, const QString& text) {
+    prompts().message(&window, text);
+    window.setMeldung(QStringLiteral("Fehler beim speichern."));
+}
+
+void reportSaveError(MainWindow& window, int number) {
+    reportSaveFailure(window, QStringLiteral("Datei speichern. Fehler Nr.: ") + QString::number(number));
+}
+
+void load(MainWindow& window) {
+    const QString path =
+        prompts().openFileName(&window, kDialogTitle, window.model().programmpfad, kDialogFilter);
+    if (path.isEmpty())
+        return;
+    window.progressBar().setMaximum(layout::kLastAddress);
+    const std::variant<config_file::Loaded, config_file::LoadError> result =
+        config_file::read(path, window.model().systemdaten);
+    if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
+        window.progressBar().setValue(0);
+        prompts().message(&window, error->message);
+        return;
+    }
+    const auto& loaded = std::get<config_file::Loaded>(result);
+    config_file::apply(window.model(), loaded);
+    window.progressBar().setValue(0);
+    window.setCurrentFile(path);
+    window.setMeldung(QStringLiteral("Datei geoffnet."));
+    if (!loaded.notice.isEmpty())
+        prompts().message(&window, loaded.notice);
+}
+
+void saveTo(MainWindow& window, const QString& path) {
+    window.progressBar().setMaximum(layout::kLastAddress);
+    const std::optional<config_file::SaveFailure> failure = config_file::save(window.model(), path);
+    window.progressBar().setValue(0);
+    if (failure) {
+        if (const auto* packError = std::get_if<PackError>(&*failure))
+            reportSaveFailure(window, packError->message());
+        else
+            reportSaveError(window, std::get<FileSaveError>(*failure).number);
+        return;
+    }
+    window.setCurrentFile(path);
+    window.setMeldung(QStringLiteral("Datei gespeichert."));
+}
+
+void saveUnder(MainWindow& window) {
+    const QString path =
+        prompts().saveFileName(&window, kDialogTitle, window.model().programmpfad, kDialogFilter);
+    if (path.isEmpty()) {
+        reportSaveError(window, kDialogCancelled);
+        return;
+    }
+    saveTo(window, path);
+}
+
+void save(MainWindow& window) {
+    if (!window.currentFile().isEmpty()) {
+        saveTo(window, window.currentFile());
+        return;
+    }
+    // Even without a file the tables go into the image first; the user then picks a file.
+    if (std::optional<PackError> packError = tabellen_packen(window.model())) {
+        reportSaveFailure(window, packError->message());
+        return;
+    }
+    window.progressBar().setValue(0);
+    saveUnder(window);
+}
+} // namespace
 
 void installFileCommands(MainWindow& window) {
-    for (const char* name : {"aus_datei", "in_datei", "in_datei_unter"}) {
-        QAction* entry = window.action(QString::fromLatin1(name));
-        window.onAction(
-            name, [&window, entry] { showPlaceholderDialog(&window, entry->objectName(), entry->text()); });
-    }
+    window.onAction("aus_datei", [&window] { load(window); });
+    window.onAction("in_datei", [&window] { save(window); });
+    window.onAction("in_datei_unter", [&window] { saveUnder(window); });
 }
