@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -37,13 +39,15 @@ std::variant<QByteArray, FileReadError> readWholeFile(const QString& path, qint6
     if (!file.open(QIODevice::ReadOnly))
         return FileReadError{
             QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.").arg(shownPath(path))};
-    if (file.size() > maxBytes)
-        return FileReadError{
-            QStringLiteral("Die Datei „%1“ ist zu groß für diese Daten.").arg(shownPath(path))};
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+    // A device or pipe has no size to go by; one byte more than allowed tells that it is too long.
+    const qint64 expected = file.isSequential() ? maxBytes : std::min(file.size(), maxBytes);
+    QByteArray bytes = file.read(expected + 1);
+    if (file.error() != QFileDevice::NoError)
         return FileReadError{
             QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(shownPath(path))};
+    if (bytes.size() > maxBytes)
+        return FileReadError{
+            QStringLiteral("Die Datei „%1“ ist zu groß für diese Daten.").arg(shownPath(path))};
     return bytes;
 }
 
