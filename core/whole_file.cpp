@@ -12,7 +12,8 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The numbers the commissioning engineers know from the earlier versions of the tool.
+// Runtime error numbers of the same family as 13 (no number) and 32755 (cancelled dialog), which the
+// program reports elsewhere.
 enum SaveErrorNumber {
     kDiskFull = 61,
     kPermissionDenied = 70,
