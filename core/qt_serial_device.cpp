@@ -2,7 +2,12 @@
 
 QtSerialDevice::QtSerialDevice(QObject* parent)
     : SerialDevice(parent) {
-    connect(&port_, &QSerialPort::readyRead, this, [this] { emit bytesReceived(port_.readAll()); });
+    connect(&port_, &QSerialPort::readyRead, this, [this] {
+        // readyRead is not emitted again while its handler runs, and a message box shown for a received
+        // frame runs its own event loop in there: bytes that came in meanwhile are picked up here.
+        while (port_.isOpen() && port_.bytesAvailable() > 0)
+            emit bytesReceived(port_.readAll());
+    });
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
 }
 

@@ -22,6 +22,7 @@ public:
     bool isOpen() const override { return open_; }
     void write(const QByteArray& bytes) override {
         sent += bytes;
+        writes << bytes;
         queued += bytes.size();
     }
     qint64 bytesToWrite() const override { return queued; }
@@ -34,7 +35,8 @@ public:
     const QString& path() const { return path_; }
 
     QByteArray sent;
-    qint64 queued = 0; // tests drain it to model the port's own queue
+    QList<QByteArray> writes; // one entry per write(), in order
+    qint64 queued = 0;        // tests drain it to model the port's own queue
     int opens = 0;
 
 private:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/line_sender.h"
+#include "core/protocol_events.h"
+#include "core/receiver.h"
+#include "core/transfers.h"
+#include "core/write_all.h"
+
+#include <QObject>
+
+class ComPort;
+class SystemModel;
+class Timeline;
+
+// Everything that talks to the central unit, wired to one port and one model: the receiver, the
+// sender, the single transfers and the write-all sequence. The main window and the command-line tool
+// each own one and follow it through events().
+class ProtocolSession : public QObject {
+    Q_OBJECT
+public:
+    ProtocolSession(SystemModel& model, ComPort& port, Timeline& timeline, QObject* parent = nullptr);
+
+    ProtocolEvents& events() { return events_; }
+    Transfers& transfers() { return transfers_; }
+    WriteAllSequence& writeAll() { return writeAll_; }
+    const Receiver& receiver() const { return receiver_; }
+    const LineSender& sender() const { return sender_; }
+
+private:
+    ProtocolEvents events_;
+    Receiver receiver_;
+    LineSender sender_;
+    Transfers transfers_;
+    WriteAllSequence writeAll_;
+};

@@ -1,0 +1,152 @@
+#include "core/transfers.h"
+
+#include "core/com_port.h"
+#include "core/model_frames.h"
+#include "core/packing.h"
+#include "core/protocol_events.h"
+#include "core/system_model.h"
+
+namespace {
+const QString kCheckPort = QStringLiteral("Schnittstelle prüfen!");
+} // namespace
+
+Transfers::Transfers(SystemModel& model, ComPort& port, LineSender& sender, ProtocolEvents& events)
+    : model_(model)
+    , port_(port)
+    , sender_(sender)
+    , events_(events) {}
+
+bool Transfers::testPort() {
+    if (port_.test())
+        return true;
+    emit events_.notice(kCheckPort);
+    return false;
+}
+
+bool Transfers::packTables() {
+    if (const std::optional<PackError> error = tabellen_packen(model_)) {
+        emit events_.notice(error->message());
+        return false;
+    }
+    return true;
+}
+
+bool Transfers::send(const OutgoingFrame& frame) {
+    if (!portOpen())
+        return false;
+    sender_.send(frame);
+    return true;
+}
+
+bool Transfers::sendCommand(frames::Control command) {
+    return send({frames::controlFrame(command), 2, {}, {}});
+}
+
+bool Transfers::einloggen(const QString& code) {
+    if (!port_.isOpen())
+        port_.open();
+    return send({frames::loginFrame(code), 2, {}, {}});
+}
+
+bool Transfers::logout() {
+    return sendCommand(frames::Control::Logout);
+}
+
+bool Transfers::readAll() {
+    if (!testPort())
+        return false;
+    requestSwitchingTimes();
+    return sendCommand(frames::Control::RequestSystemData);
+}
+
+bool Transfers::sendGroups() {
+    if (!loggedIn() || !portOpen())
+        return false;
+    setSerAktiv(QStringLiteral("Sende Gruppendaten"));
+    if (!packTables())
+        return false;
+    send({model_frames::groupArea(model_),
+          2,
+          {layout::kGroupAreaLast - layout::kGroupsFirst, 1, true},
+          [this] { setSerAktiv(QStringLiteral("Sende Gruppendaten OK")); }});
+    model_.quittung_ok = false;
+    return true;
+}
+
+bool Transfers::sendMacros() {
+    if (!loggedIn() || !portOpen()) {
+        emit events_.progressValueChanged(0);
+        return false;
+    }
+    setSerAktiv(QStringLiteral("Sende Makrodaten"));
+    if (!packTables())
+        return false;
+    send({model_frames::macroArea(model_), 2, {layout::kMacrosLast - layout::kMacrosFirst, 1, true}, [this] {
+              setSerAktiv(QStringLiteral("Sende Makrodaten OK"));
+          }});
+    model_.quittung_ok = false;
+    return true;
+}
+
+bool Transfers::sendSwitchingTimes() {
+    if (!loggedIn())
+        return false;
+    return send({model_frames::switchingTimes(model_),
+                 2,
+                 {layout::kSwitchingTimes, layout::kSwitchingTimeBytes, true},
+                 {}});
+}
+
+bool Transfers::sendTolerances() {
+    if (!loggedIn())
+        return false;
+    return send({model_frames::tolerances(model_), 2, {layout::kCircuits, 1, false}, {}});
+}
+
+bool Transfers::setClock(const QDateTime& localTime) {
+    if (!loggedIn())
+        return false;
+    return send({frames::clockFrame(localTime), 2, {}, {}});
+}
+
+bool Transfers::requestSwitchingTimes() {
+    return sendLoggedIn(frames::Control::RequestSwitchingTimes);
+}
+
+bool Transfers::requestMeasuredValues() {
+    return sendLoggedIn(frames::Control::RequestMeasuredValues);
+}
+
+bool Transfers::requestLogbook() {
+    return sendLoggedIn(frames::Control::RequestLogbook);
+}
+
+bool Transfers::resetLogbook() {
+    return sendLoggedIn(frames::Control::ResetLogbook);
+}
+
+bool Transfers::resetInstallation() {
+    return sendLoggedIn(frames::Control::ResetInstallation);
+}
+
+bool Transfers::loggedIn() {
+    if (model_.angemeldet)
+        return true;
+    emit events_.notice(QStringLiteral(" Nicht angemeldet !"));
+    return false;
+}
+
+bool Transfers::portOpen() {
+    if (port_.isOpen())
+        return true;
+    emit events_.notice(kCheckPort);
+    return false;
+}
+
+bool Transfers::sendLoggedIn(frames::Control command) {
+    return loggedIn() && sendCommand(command);
+}
+
+void Transfers::setSerAktiv(const QString& text) {
+    emit events_.serAktivChanged(text);
+}
