@@ -5,8 +5,7 @@
 #include <limits>
 
 double LinePacer::freeFrom(double nowMs) const {
-    const double burstMs = kBurstBytes * 1000.0 / bytesPerSecond_;
-    return std::max(lineFreeAtMs_, nowMs - burstMs);
+    return std::max(lineFreeAtMs_, nowMs - kCatchUpMs);
 }
 
 qint64 LinePacer::allowance(double nowMs) const {
@@ -19,10 +18,4 @@ qint64 LinePacer::allowance(double nowMs) const {
 void LinePacer::consume(qint64 bytes, double nowMs) {
     if (paced())
         lineFreeAtMs_ = freeFrom(nowMs) + bytes * 1000.0 / bytesPerSecond_;
-}
-
-double LinePacer::nextByteAtMs(double nowMs) const {
-    if (!paced())
-        return nowMs;
-    return std::max(nowMs, freeFrom(nowMs) + 1000.0 / bytesPerSecond_);
 }

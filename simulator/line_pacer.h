@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 // Paces one direction of the line at a fixed byte rate, like a 9600-baud line with 10 bits per byte.
-// Unused time is not saved up beyond a few bytes: a real line cannot catch up on a pause.
+// A real line carries its bytes back to back however late the program serves it, so a late turn of
+// the event loop is made up for; a pause longer than that is not, as a line cannot save up time.
 class LinePacer {
 public:
     static constexpr int kLineBytesPerSecond = 960;
@@ -16,11 +17,9 @@ public:
     // Bytes that may cross the line at nowMs.
     qint64 allowance(double nowMs) const;
     void consume(qint64 bytes, double nowMs);
-    // When the next byte may cross.
-    double nextByteAtMs(double nowMs) const;
 
 private:
-    static constexpr double kBurstBytes = 4;
+    static constexpr double kCatchUpMs = 50;
 
     double freeFrom(double nowMs) const;
 

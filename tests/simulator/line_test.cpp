@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(LinePacer, CarriesNineHundredSixtyBytesASecondAndSavesNothingUp) {
+TEST(LinePacer, CarriesNineHundredSixtyBytesASecondAndCannotSaveUpAPause) {
     LinePacer pacer(LinePacer::kLineBytesPerSecond);
     qint64 moved = 0;
     for (double now = 0; now <= 10000; now += 0.7) {
@@ -15,7 +15,7 @@ TEST(LinePacer, CarriesNineHundredSixtyBytesASecondAndSavesNothingUp) {
     }
     EXPECT_NEAR(moved, 9600, 5);
     // After a long pause the line is no faster than before.
-    EXPECT_LE(pacer.allowance(60000), 4);
+    EXPECT_LE(pacer.allowance(60000), 48);
     EXPECT_FALSE(LinePacer(0).paced());
 }
 
