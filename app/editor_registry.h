@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class ProtocolSession;
 class QWidget;
 class SystemModel;
 
@@ -11,6 +12,8 @@ class SystemModel;
 struct EditorContext {
     QWidget* parent;
     SystemModel& model;
+    // For the windows that start a transfer themselves (request measured values, send tolerances).
+    ProtocolSession* session = nullptr;
 };
 
 using EditorOpener = std::function<void(EditorContext&)>;

@@ -6,6 +6,7 @@
 #include "app/menu_tree.h"
 #include "app/transfer_commands.h"
 #include "core/program_path.h"
+#include "core/qt_timeline.h"
 #include "ui/placeholder_dialog.h"
 #include "ui/popup_combo_box.h"
 #include "ui/user_prompts.h"
@@ -44,8 +45,13 @@ QLabel* brandPicture(QWidget* parent, const char* name, const QString& text, con
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<ComPort> port, QWidget* parent)
+    : MainWindow(std::move(port), std::make_unique<QtTimeline>(), parent) {}
+
+MainWindow::MainWindow(std::unique_ptr<ComPort> port, std::unique_ptr<Timeline> timeline, QWidget* parent)
     : QMainWindow(parent)
-    , port_(std::move(port)) {
+    , port_(std::move(port))
+    , timeline_(std::move(timeline))
+    , session_(std::make_unique<ProtocolSession>(model_, *port_, *timeline_)) {
     setObjectName(QStringLiteral("Sonvero_Manager"));
     port_->setParent(this);
     buildCentralArea();
@@ -197,7 +203,7 @@ void MainWindow::wireActions() {
                 showPlaceholderDialog(this, window, caption);
                 return;
             }
-            EditorContext context{this, model_};
+            EditorContext context{this, model_, session_.get()};
             open(context);
         });
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/com_port.h"
+#include "core/protocol_session.h"
 #include "core/system_model.h"
+#include "core/timeline.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -23,10 +25,14 @@ public:
     static constexpr const char* kVersion = "1.5.6";
 
     explicit MainWindow(std::unique_ptr<ComPort> port, QWidget* parent = nullptr);
+    // With the timeline that drives the protocol's timers (tests pass one they move by hand).
+    MainWindow(std::unique_ptr<ComPort> port, std::unique_ptr<Timeline> timeline, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SystemModel& model() { return model_; }
     ComPort& port() { return *port_; }
+    // Login, logout and every transfer to and from the central unit.
+    ProtocolSession& session() { return *session_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
 
     // Runs handler whenever the menu item is chosen.
@@ -59,6 +65,8 @@ private:
 
     SystemModel model_;
     std::unique_ptr<ComPort> port_;
+    std::unique_ptr<Timeline> timeline_;
+    std::unique_ptr<ProtocolSession> session_;
     QHash<QString, QAction*> actions_;
 
     PopupComboBox* comPort_ = nullptr;
