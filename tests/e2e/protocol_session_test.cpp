@@ -1,0 +1,238 @@
+#include "core/com_port.h"
+#include "core/config_file.h"
+#include "core/demo_installation.h"
+#include "core/image_layout.h"
+#include "core/protocol_session.h"
+#include "core/qt_serial_device.h"
+#include "core/qt_timeline.h"
+#include "core/system_model.h"
+#include "core/whole_file.h"
+#include "support/scaled_timeline.h"
+#include "support/simulator_process.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The program's own protocol core (receiver, transfers, write-all) against the simulated unit, through
+// the real serial stack. Write-all runs on a faster clock: its line time and ticks would take a minute.
+namespace {
+using Outcome = ProtocolEvents::Outcome;
+
+constexpr int kWriteAllSpeedUp = 20;
+
+const SystemModel& demoInstallation() {
+    static const SystemModel model = [] {
+        SystemModel installation;
+        demo::buildInstallation(installation);
+        return installation;
+    }();
+    return model;
+}
+
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// The program's side as the main window wires it: one model, one port, one protocol session.
+class Manager {
+public:
+    Manager(const QString& link, Timeline& timeline)
+        : port_(std::make_unique<QtSerialDevice>(), PortDirectory({link}))
+        , session_(model, port_, timeline) {
+        port_.setNumber(1);
+        ProtocolEvents& events = session_.events();
+        QObject::connect(&events, &ProtocolEvents::responseReceived,
+                         [this](int code, bool good) { responses << std::make_pair(code, good); });
+        QObject::connect(&events, &ProtocolEvents::writeAllFinished,
+                         [this](Outcome outcome) { finished = outcome; });
+        QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
+    }
+
+    bool login(const char* code) {
+        session_.transfers().einloggen(QString::fromLatin1(code));
+        return waitUntil([this] { return model.angemeldet; }, 3000);
+    }
+    bool readAll() {
+        responses.clear();
+        return session_.transfers().readAll();
+    }
+    bool writeAll() {
+        finished.reset();
+        return session_.writeAll().begin([] { return true; });
+    }
+    bool responded(int code) const {
+        for (const auto& [received, good] : responses)
+            if (received == code)
+                return true;
+        return false;
+    }
+
+    SystemModel model;
+    QList<std::pair<int, bool>> responses;
+    std::optional<Outcome> finished;
+    bool lost = false;
+
+private:
+    ComPort port_;
+    ProtocolSession session_;
+};
+
+QList<int> differences(const SystemImage& a, const SystemImage& b) {
+    QList<int> found;
+    for (int address = layout::kFileFirst; address <= layout::kLastAddress; ++address)
+        if (a(address) != b(address))
+            found << address;
+    return found;
+}
+
+// A configuration that differs from the demo in every region the write-all sequence sends, and in
+// bytes it must not send (row fields past the level's length, a power unit's 16th byte, the received-
+// only settings).
+SystemImage modifiedInstallation() {
+    SystemImage image = demoInstallation().systemdaten;
+    const int touched[] = {8704,       8965,  9400,  30719, 30720,      30880,      30941,      30944,
+                           31455,      31456, 34528, 34544, 34544 + 52, 34544 + 53, 34544 + 63, 36608 + 14,
+                           36608 + 15, 36720, 36752, 36880, 43791,      43792,      47871,      47872,
+                           60671,      60672, 61695, 61696, 65000};
+    for (int address : touched)
+        image(address) = static_cast<std::uint8_t>(image(address) + 17);
+    return image;
+}
+
+// What the unit holds after a complete write-all of `sent` at the given level: every region the
+// sequence sends, unit rows by their cells per frame; everything else as before.
+SystemImage expectedAfterWriteAll(const SystemImage& before, const SystemImage& sent, bool levelThree) {
+    SystemImage expected = before;
+    auto copy = [&](int first, int last) {
+        for (int address = first; address <= last; ++address)
+            expected(address) = sent(address);
+    };
+    copy(layout::kCu1First, layout::kCu1Last);
+    copy(layout::kCu2First, layout::kCu2Last);
+    copy(layout::kToleranceBase + 1, layout::kToleranceBase + layout::kCircuits);
+    for (int row = 1; row < layout::kMemoryBlocks; ++row) {
+        const int start = demoInstallation().blockStart(row);
+        copy(start, start + frames::unitRowCells(row, levelThree) - 1);
+    }
+    for (int row = 40; row <= 43; ++row) // always sent as zeros
+        for (int j = 0; j < 8; ++j)
+            expected(demoInstallation().blockStart(row) + j) = 0;
+    copy(layout::kMacrosFirst, layout::kMacrosLast);
+    copy(layout::kGroupsFirst, layout::kGroupAreaLast);
+    copy(layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast);
+    return expected;
+}
+
+TEST(ProtocolAgainstSimulatedUnit, ReadAllMirrorsTheUnitByteForByte) {
+    SimulatorProcess simulator;
+    ASSERT_TRUE(simulator.started());
+    QtTimeline timeline;
+    Manager manager(simulator.linkPath(), timeline);
+    ASSERT_TRUE(manager.login(demo::kLevel4Code));
+    ASSERT_TRUE(manager.readAll());
+    ASSERT_TRUE(waitUntil([&] { return manager.responded(frames::befehl_systemdaten); }, 10000));
+    EXPECT_EQ(manager.responses, (QList<std::pair<int, bool>>{{frames::befehl_gongzeiten, true},
+                                                              {frames::befehl_systemdaten, true}}));
+    const SystemModel& unit = demoInstallation();
+    for (int address = layout::kReceivedFirst; address <= layout::kReceivedLast; ++address)
+        ASSERT_EQ(manager.model.systemdaten(address), unit.systemdaten(address)) << address;
+    EXPECT_EQ(manager.model.unit_daten, unit.unit_daten);
+    EXPECT_EQ(manager.model.makrodaten, unit.makrodaten);
+    EXPECT_EQ(manager.model.gongzeiten, unit.gongzeiten);
+    EXPECT_EQ(manager.model.messwerte, unit.messwerte);
+    EXPECT_EQ(manager.model.bez_bereich(6), unit.bezeichnungen(LabelKind::Bereich, 6));
+}
+
+TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
+    struct Case {
+        const char* code;
+        bool levelThree;
+        QStringList faults;
+    };
+    // The refused frame (status 0) is sent again and the sequence still completes.
+    const Case cases[] = {{demo::kLevel4Code, false, {}},
+                          {demo::kLevel3Code, true, {QStringLiteral("--nak-at"), QStringLiteral("6")}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("geaendert.cfg"));
+        const SystemImage modified = modifiedInstallation();
+        ASSERT_FALSE(saveWholeFile(file, config_file::format(modified)));
+
+        SimulatorProcess simulator(c.faults);
+        ASSERT_TRUE(simulator.started());
+        ScaledTimeline timeline(kWriteAllSpeedUp);
+        Manager manager(simulator.linkPath(), timeline);
+        auto loaded = config_file::read(file, manager.model.systemdaten);
+        ASSERT_TRUE(std::holds_alternative<config_file::Loaded>(loaded));
+        config_file::apply(manager.model, std::get<config_file::Loaded>(loaded));
+
+        ASSERT_TRUE(manager.login(c.code));
+        ASSERT_TRUE(manager.writeAll());
+        ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 60000));
+        EXPECT_EQ(*manager.finished, Outcome::Completed);
+        const std::optional<SystemImage> dumped = simulator.dumpedImage();
+        ASSERT_TRUE(dumped);
+        const SystemImage expected =
+            expectedAfterWriteAll(demoInstallation().systemdaten, manager.model.systemdaten, c.levelThree);
+        EXPECT_EQ(differences(*dumped, expected), QList<int>{});
+        EXPECT_EQ((*dumped)(34544 + 53) == modified(34544 + 53), !c.levelThree)
+            << "field 54 of an amplifier row is sent at level 4 only";
+    }
+}
+
+TEST(ProtocolAgainstSimulatedUnit, ALostAcknowledgementAbandonsTheWrite) {
+    SimulatorProcess simulator({QStringLiteral("--drop-ack"), QStringLiteral("3")});
+    ASSERT_TRUE(simulator.started());
+    ScaledTimeline timeline(kWriteAllSpeedUp);
+    Manager manager(simulator.linkPath(), timeline);
+    ASSERT_TRUE(manager.login(demo::kLevel4Code));
+    ASSERT_TRUE(manager.writeAll());
+    ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 60000));
+    EXPECT_EQ(*manager.finished, Outcome::NoAcknowledgement);
+}
+
+TEST(ProtocolAgainstSimulatedUnit, ACorruptedOrInterruptedAnswerChangesNothing) {
+    const QStringList faults[] = {{QStringLiteral("--corrupt"), QStringLiteral("225")},
+                                  {QStringLiteral("--gap-at"), QStringLiteral("20000")}};
+    for (const QStringList& fault : faults) {
+        SCOPED_TRACE(fault.join(QLatin1Char(' ')).toStdString());
+        SimulatorProcess simulator(fault);
+        ASSERT_TRUE(simulator.started());
+        QtTimeline timeline;
+        Manager manager(simulator.linkPath(), timeline);
+        const SystemModel untouched;
+        ASSERT_TRUE(manager.login(demo::kLevel4Code));
+        ASSERT_TRUE(manager.readAll());
+        // Switching times first, then the system data: bad, or abandoned at the pause and never complete.
+        ASSERT_TRUE(waitUntil([&] { return manager.responded(frames::befehl_gongzeiten); }, 5000));
+        waitUntil([&] { return manager.responses.size() >= 2; }, 4000);
+        EXPECT_FALSE(manager.responses.contains(std::make_pair(int(frames::befehl_systemdaten), true)));
+        EXPECT_EQ(differences(manager.model.systemdaten, untouched.systemdaten), QList<int>{});
+        EXPECT_EQ(manager.model.gongzeiten, demoInstallation().gongzeiten) << "their own answer was good";
+        EXPECT_EQ(manager.model.unit_daten, untouched.unit_daten);
+        EXPECT_EQ(manager.model.bez_makro(1), untouched.bezeichnungen(LabelKind::Makro, 1));
+    }
+}
+
+TEST(ProtocolAgainstSimulatedUnit, TheUnitVanishingMidTransferEndsTheWrite) {
+    SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("30000")});
+    ASSERT_TRUE(simulator.started());
+    ScaledTimeline timeline(kWriteAllSpeedUp);
+    Manager manager(simulator.linkPath(), timeline);
+    ASSERT_TRUE(manager.login(demo::kLevel4Code));
+    ASSERT_TRUE(manager.writeAll());
+    ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 30000));
+    EXPECT_EQ(*manager.finished, Outcome::PortClosed);
+    EXPECT_TRUE(manager.lost);
+    EXPECT_TRUE(simulator.waitForExit(5000));
+}
+} // namespace
