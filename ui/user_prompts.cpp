@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 class DialogPrompts : public UserPrompts {
@@ -20,8 +21,14 @@ public:
     }
     QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override {
-        // The dialog asks before it accepts the name of a file that exists.
-        return QFileDialog::getSaveFileName(parent, title, folder, filter);
+        QFileDialog dialog(parent, title, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before it accepts an existing file's name
+        // A name typed without an extension gets the one of the filter, so the file can be opened again.
+        static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+        dialog.setDefaultSuffix(firstPattern.match(filter).captured(1));
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
 };
 
