@@ -1,17 +1,13 @@
-#include "core/com_port.h"
 #include "core/config_file.h"
 #include "core/demo_installation.h"
 #include "core/image_layout.h"
-#include "core/protocol_session.h"
-#include "core/qt_serial_device.h"
 #include "core/qt_timeline.h"
 #include "core/system_model.h"
 #include "core/whole_file.h"
 #include "support/scaled_timeline.h"
+#include "support/simulated_manager.h"
 #include "support/simulator_process.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,60 +26,6 @@ const SystemModel& demoInstallation() {
     }();
     return model;
 }
-
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-// The program's side as the main window wires it: one model, one port, one protocol session.
-class Manager {
-public:
-    Manager(const QString& link, Timeline& timeline)
-        : port_(std::make_unique<QtSerialDevice>(), PortDirectory({link}))
-        , session_(model, port_, timeline) {
-        port_.setNumber(1);
-        ProtocolEvents& events = session_.events();
-        QObject::connect(&events, &ProtocolEvents::responseReceived,
-                         [this](int code, bool good) { responses << std::make_pair(code, good); });
-        QObject::connect(&events, &ProtocolEvents::writeAllFinished,
-                         [this](Outcome outcome) { finished = outcome; });
-        QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
-    }
-
-    bool login(const char* code) {
-        session_.transfers().einloggen(QString::fromLatin1(code));
-        return waitUntil([this] { return model.angemeldet; }, 3000);
-    }
-    bool readAll() {
-        responses.clear();
-        return session_.transfers().readAll();
-    }
-    bool writeAll() {
-        finished.reset();
-        return session_.writeAll().begin([] { return true; });
-    }
-    bool responded(int code) const {
-        for (const auto& [received, good] : responses)
-            if (received == code)
-                return true;
-        return false;
-    }
-
-    SystemModel model;
-    QList<std::pair<int, bool>> responses;
-    std::optional<Outcome> finished;
-    bool lost = false;
-
-private:
-    ComPort port_;
-    ProtocolSession session_;
-};
 
 QList<int> differences(const SystemImage& a, const SystemImage& b) {
     QList<int> found;
@@ -135,7 +77,7 @@ TEST(ProtocolAgainstSimulatedUnit, ReadAllMirrorsTheUnitByteForByte) {
     SimulatorProcess simulator;
     ASSERT_TRUE(simulator.started());
     QtTimeline timeline;
-    Manager manager(simulator.linkPath(), timeline);
+    SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.readAll());
     ASSERT_TRUE(waitUntil([&] { return manager.responded(frames::befehl_systemdaten); }, 10000));
@@ -170,7 +112,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
         SimulatorProcess simulator(c.faults);
         ASSERT_TRUE(simulator.started());
         ScaledTimeline timeline(kWriteAllSpeedUp);
-        Manager manager(simulator.linkPath(), timeline);
+        SimulatedManager manager(simulator.linkPath(), timeline);
         auto loaded = config_file::read(file, manager.model.systemdaten);
         ASSERT_TRUE(std::holds_alternative<config_file::Loaded>(loaded));
         config_file::apply(manager.model, std::get<config_file::Loaded>(loaded));
@@ -193,7 +135,7 @@ TEST(ProtocolAgainstSimulatedUnit, ALostAcknowledgementAbandonsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--drop-ack"), QStringLiteral("3")});
     ASSERT_TRUE(simulator.started());
     ScaledTimeline timeline(kWriteAllSpeedUp);
-    Manager manager(simulator.linkPath(), timeline);
+    SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());
     ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 60000));
@@ -208,7 +150,7 @@ TEST(ProtocolAgainstSimulatedUnit, ACorruptedOrInterruptedAnswerChangesNothing) 
         SimulatorProcess simulator(fault);
         ASSERT_TRUE(simulator.started());
         QtTimeline timeline;
-        Manager manager(simulator.linkPath(), timeline);
+        SimulatedManager manager(simulator.linkPath(), timeline);
         const SystemModel untouched;
         ASSERT_TRUE(manager.login(demo::kLevel4Code));
         ASSERT_TRUE(manager.readAll());
@@ -227,7 +169,7 @@ TEST(ProtocolAgainstSimulatedUnit, TheUnitVanishingMidTransferEndsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("30000")});
     ASSERT_TRUE(simulator.started());
     ScaledTimeline timeline(kWriteAllSpeedUp);
-    Manager manager(simulator.linkPath(), timeline);
+    SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());
     ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 30000));

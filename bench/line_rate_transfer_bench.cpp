@@ -1,0 +1,121 @@
+#include "core/demo_installation.h"
+#include "core/frames.h"
+#include "core/image_layout.h"
+#include "core/qt_timeline.h"
+#include "support/simulated_manager.h"
+#include "support/simulator_process.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+// Read-all and write-all against the simulated unit at the real line rate (960 bytes/s each way):
+// how far the transfers stay from the line's own time, and how long the program's event loop is
+// ever kept from running (a stall freezes the window).
+namespace {
+constexpr double kLineBytesPerMs = 0.96;
+
+// The longest time between two turns of the event loop while it is watched.
+class StallWatch {
+public:
+    StallWatch() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longestMs_ = std::max(longestMs_, clock_.nsecsElapsed() / 1e6 - kTickMs);
+            clock_.restart();
+        });
+        clock_.start();
+        timer_.start(kTickMs);
+    }
+    double longestMs() const { return longestMs_; }
+
+private:
+    static constexpr int kTickMs = 1;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double longestMs_ = 0;
+};
+
+// Bytes the write-all sequence puts on the line: every frame once, and the unit's acknowledgements.
+qint64 writeAllLineBytes() {
+    const int ack = 4;
+    qint64 bytes = 5 + 2 * 5; // start, end twice
+    for (frames::Code code : {frames::befehl_cu1, frames::befehl_cu2, frames::befehl_makros,
+                              frames::befehl_rufgruppen, frames::befehl_gongzeiten, frames::befehl_messwerte})
+        bytes += 2 + frames::requestPayloadLength(code) + 1 + ack;
+    for (int row = 1; row < layout::kMemoryBlocks; ++row)
+        bytes += 3 + frames::unitRowCells(row, false) + 1 + ack;
+    return bytes;
+}
+
+void report(benchmark::State& state, double totalMs, double wireMs, double stallMs) {
+    state.SetIterationTime(totalMs / 1000);
+    state.counters["total_s"] = totalMs / 1000;
+    state.counters["wire_s"] = wireMs / 1000;
+    state.counters["total_per_wire"] = totalMs / wireMs;
+    state.counters["over_wire_s"] = (totalMs - wireMs) / 1000;
+    state.counters["longest_stall_ms"] = stallMs;
+}
+
+void readAllAtLineRate(benchmark::State& state) {
+    for (auto _ : state) {
+        SimulatorProcess simulator({QStringLiteral("--line-rate")});
+        QtTimeline timeline;
+        SimulatedManager manager(simulator.linkPath(), timeline);
+        if (!simulator.started() || !manager.login(demo::kLevel4Code)) {
+            state.SkipWithError("Die simulierte Zentrale antwortet nicht.");
+            return;
+        }
+        StallWatch stalls;
+        QElapsedTimer clock;
+        clock.start();
+        manager.readAll();
+        const bool done = waitUntil([&] { return manager.responded(frames::befehl_systemdaten); }, 120000);
+        const double totalMs = clock.nsecsElapsed() / 1e6;
+        if (!done) {
+            state.SkipWithError("Keine Systemdaten empfangen.");
+            return;
+        }
+        // Two requests out, the switching times and the system data back.
+        const qint64 bytes = 2 * 5 + 2 + frames::responseLength(frames::befehl_gongzeiten) + 2 +
+                             frames::responseLength(frames::befehl_systemdaten);
+        report(state, totalMs, bytes / kLineBytesPerMs, stalls.longestMs());
+    }
+}
+
+void writeAllAtLineRate(benchmark::State& state) {
+    for (auto _ : state) {
+        SimulatorProcess simulator({QStringLiteral("--line-rate")});
+        QtTimeline timeline;
+        SimulatedManager manager(simulator.linkPath(), timeline);
+        if (!simulator.started() || !manager.login(demo::kLevel4Code)) {
+            state.SkipWithError("Die simulierte Zentrale antwortet nicht.");
+            return;
+        }
+        demo::buildInstallation(manager.model);
+        StallWatch stalls;
+        QElapsedTimer clock;
+        clock.start();
+        manager.writeAll();
+        const bool done = waitUntil([&] { return manager.finished.has_value(); }, 300000);
+        const double totalMs = clock.nsecsElapsed() / 1e6;
+        if (!done || *manager.finished != SimulatedManager::Outcome::Completed) {
+            state.SkipWithError("Systemdaten schreiben nicht abgeschlossen.");
+            return;
+        }
+        report(state, totalMs, writeAllLineBytes() / kLineBytesPerMs, stalls.longestMs());
+    }
+}
+
+BENCHMARK(readAllAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(writeAllAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

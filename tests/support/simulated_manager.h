@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/com_port.h"
+#include "core/protocol_session.h"
+#include "core/qt_serial_device.h"
+#include "core/system_model.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <optional>
+
+// Runs the event loop until condition() holds; false when timeoutMs passed first.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// The program's side of a line to a (simulated) central unit, wired as the main window wires it: one
+// model, one port on the given device, one protocol session; records what the session reports.
+class SimulatedManager {
+public:
+    using Outcome = ProtocolEvents::Outcome;
+
+    SimulatedManager(const QString& device, Timeline& timeline)
+        : port_(std::make_unique<QtSerialDevice>(), PortDirectory({device}))
+        , session_(model, port_, timeline) {
+        port_.setNumber(1);
+        ProtocolEvents& events = session_.events();
+        QObject::connect(&events, &ProtocolEvents::responseReceived,
+                         [this](int code, bool good) { responses << std::make_pair(code, good); });
+        QObject::connect(&events, &ProtocolEvents::writeAllFinished,
+                         [this](Outcome outcome) { finished = outcome; });
+        QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
+    }
+
+    bool login(const char* code) {
+        session_.transfers().einloggen(QString::fromLatin1(code));
+        return waitUntil([this] { return model.angemeldet; }, 3000);
+    }
+    bool readAll() {
+        responses.clear();
+        return session_.transfers().readAll();
+    }
+    bool writeAll() {
+        finished.reset();
+        return session_.writeAll().begin([] { return true; });
+    }
+    bool responded(int code) const {
+        for (const auto& [received, good] : responses)
+            if (received == code)
+                return true;
+        return false;
+    }
+
+    SystemModel model;
+    QList<std::pair<int, bool>> responses;
+    std::optional<Outcome> finished;
+    bool lost = false;
+
+private:
+    ComPort port_;
+    ProtocolSession session_;
+};
