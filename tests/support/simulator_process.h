@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <optional>
+#include <sys/prctl.h>
 
 // Starts the simulated central unit (sonvero-cu-sim) on a pseudo-terminal for a test and ends it
 // again, also when the test fails: the link lives in a private folder and the process is stopped
@@ -23,6 +25,8 @@ public:
             QStringList{QStringLiteral("--link"), linkPath(), QStringLiteral("--dump"), dumpPath()} +
             extraArguments);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
+        // A test that crashes cannot stop its simulator; the simulator then ends with it.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process_.start();
         // The simulator prints the terminal's path once the link is in place.
         const QDeadlineTimer deadline(kStartTimeoutMs);
