@@ -1,0 +1,91 @@
+#include "ui/grid_table.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class GridTableTest : public QObject {
+    Q_OBJECT
+
+    // A click where a user would click: on whatever child draws the cell.
+    static void clickCell(GridTable& grid, int row, int column) {
+        const QPoint point = grid.cellRect(row, column).center();
+        QWidget* target = grid.childAt(point);
+        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, point));
+    }
+
+private slots:
+    void headingsAndCellsAreCountedLikeTheWindowsCountThem() {
+        GridTable grid(4, 3, GridTable::FirstColumn::Headings);
+        grid.setText(0, 0, "Bereich");
+        grid.setText(0, 2, "8");
+        grid.setText(3, 0, "3");
+        grid.setText(3, 2, "1");
+        QCOMPARE(grid.text(0, 0), QStringLiteral("Bereich"));
+        QCOMPARE(grid.text(0, 2), QStringLiteral("8"));
+        QCOMPARE(grid.text(3, 0), QStringLiteral("3"));
+        QCOMPARE(grid.text(3, 2), QStringLiteral("1"));
+        QCOMPARE(grid.text(2, 1), QString());
+
+        GridTable plain(3, 2, GridTable::FirstColumn::Data);
+        plain.setText(0, 0, "Nr.");
+        plain.setText(2, 0, "2");
+        QCOMPARE(plain.text(0, 0), QStringLiteral("Nr."));
+        QCOMPARE(plain.text(2, 0), QStringLiteral("2"));
+    }
+
+    void clicksReportTheCellHeadingsAndCornerIncluded_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("data cell") << 3 << 2;
+        QTest::newRow("column heading") << 0 << 2;
+        QTest::newRow("row heading") << 2 << 0;
+        QTest::newRow("corner") << 0 << 0;
+    }
+
+    void clicksReportTheCellHeadingsAndCornerIncluded() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        GridTable grid(4, 4, GridTable::FirstColumn::Headings);
+        grid.setText(0, 0, "Bereich");
+        for (int c = 0; c < 4; ++c)
+            grid.setColumnWidthTwips(c, 600);
+        for (int r = 0; r < 4; ++r)
+            grid.setRowHeightTwips(r, 450);
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy clicked(&grid, &GridTable::clicked);
+        clickCell(grid, row, column);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), row);
+        QCOMPARE(clicked.at(0).at(1).toInt(), column);
+    }
+
+    void sizesAreTwipsAndZeroHides() {
+        GridTable grid(6, 3, GridTable::FirstColumn::Data);
+        grid.setColumnWidthTwips(0, 1500);
+        grid.setColumnWidthTwips(1, 900);
+        grid.setColumnWidthTwips(2, 0);
+        grid.setRowHeightTwips(0, 500);
+        for (int r = 1; r <= 5; ++r)
+            grid.setRowHeightTwips(r, r == 3 ? 0 : 300);
+        grid.resize(400, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.cellRect(1, 0).width(), 100);
+        QCOMPARE(grid.cellRect(1, 1).width(), 60);
+        QCOMPARE(grid.cellRect(0, 1).height(), 33);
+        QCOMPARE(grid.cellRect(2, 1).height(), 20);
+        QVERIFY(!grid.isColumnShown(2));
+        QVERIFY(!grid.isRowShown(3));
+        QVERIFY(grid.cellRect(3, 0).isEmpty());
+        // The row after a hidden one follows directly below the one before it.
+        QCOMPARE(grid.cellRect(4, 0).top(), grid.cellRect(2, 0).bottom() + 1);
+        grid.setRowHeightTwips(3, 300);
+        QVERIFY(grid.isRowShown(3));
+    }
+};
+
+QTEST_MAIN(GridTableTest)
+#include "grid_table_test.moc"

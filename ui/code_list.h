@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/list_coding.h"
+
+#include <QComboBox>
+#include <optional>
+
+// A drop-down list over a stored code. It shows every code it is given: one its entries cannot show
+// appears as an extra last entry reading the number and " ?", and stays the list's code until the
+// user picks another entry, so showing a record and taking it over never alters a value the list
+// does not know.
+//
+// `picked` is the list's click: it follows a user's choice and also every selection made by
+// showCode() and choose(), so that reactions (enabling, dependent lists, checks) follow a shown
+// record exactly as they follow the user.
+class CodeList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CodeList(ListCoding coding, QWidget* parent = nullptr);
+
+    // Replaces the entries (see fillList); no entry is selected afterwards.
+    void setEntries(const QStringList& entries, int minimumChars);
+
+    // Selects the entry of code, or the extra entry holding it, or no entry for the code that the
+    // rule gives a list without a selection (-1, or 0 for position + 1); then runs the click.
+    void showCode(int code);
+    // Selects the entry at position (-1: none); then runs the click.
+    void choose(int position);
+
+    // The code of the chosen entry. An editable list reads the text in its box: a text that is not
+    // one of its entries has no code. No selection gives what the rule makes of position -1.
+    std::optional<int> code() const;
+
+signals:
+    void picked(int position);
+
+private:
+    void dropUnknownEntry();
+
+    ListCoding coding_;
+    std::optional<int> unknownCode_; // the code of the extra entry while there is one
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Window layouts are given in twips; the screen has 15 twips per pixel.
+constexpr int twipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
