@@ -1,5 +1,9 @@
 #include "app/editor_registry.h"
 
+#include "core/system_model.h"
+#include "editors/units/amp_editor.h"
+#include "editors/units/power_editor.h"
+
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
         {"systemdaten_bearbeiten", "frm_systemdaten", {}},
@@ -8,8 +12,12 @@ const std::vector<EditorEntry>& editorEntries() {
         {"passwort_anpassen", "frm_passwort", {}},
         {"ein_zuordnung", "frm_eingangszuordnung", {}},
         {"ls_prio", "frm_prio_ls", {}},
-        {"ampdaten_bearbeiten", "AMP", {}},
-        {"pudaten_bearbeiten", "Power", {}},
+        {"ampdaten_bearbeiten", "AMP",
+         [](EditorContext& c) {
+             c.model.aktuelle_unit = 1;
+             AmpEditor(c.model, c.parent).exec();
+         }},
+        {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
         {"ksxfwdaten_bearbeiten", "KSXFW", {}},
         {"ksxdaten_bearbeiten", "KSX200", {}},
         {"gruppen_show", "frm_gruppen", {}},

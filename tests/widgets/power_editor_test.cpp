@@ -1,0 +1,233 @@
+#include "app/main_window.h"
+#include "core/system_model.h"
+#include "editors/units/power_editor.h"
+#include "support/fake_serial_device.h"
+#include "support/recording_prompts.h"
+#include "ui/code_list.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class PowerEditorTest : public QObject {
+    Q_OBJECT
+
+    SystemModel model_;
+    std::unique_ptr<RecordingPrompts> prompts_;
+    std::unique_ptr<PowerEditor> editor_;
+
+    void open() {
+        editor_ = std::make_unique<PowerEditor>(model_);
+        editor_->show();
+    }
+    template <typename T = CodeList> T* control(const QString& name) {
+        T* found = editor_->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QCheckBox* output(int k) { return control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
+    void pickText(const QString& list, const QString& text) {
+        CodeList* target = control(list);
+        const int position = target->findText(text);
+        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
+        target->setCurrentIndex(position);
+        emit target->activated(position);
+    }
+    void showUnit(int unit) { pickText("unitid_PU", QString::number(unit)); }
+    void takeOver() { control<QPushButton>("pu_uebernahme")->click(); }
+    QVector<int> table() const {
+        QVector<int> cells;
+        for (int unit = 0; unit <= 75; ++unit)
+            for (int j = 0; j <= 312; ++j)
+                cells << model_.unit_daten(unit, j);
+        return cells;
+    }
+
+private slots:
+    void init() {
+        model_ = SystemModel();
+        for (int unit = 33; unit <= 39; ++unit) {
+            model_.unit_daten(unit, 1) = 3;
+            model_.unit_daten(unit, 2) = 1;
+            model_.unit_daten(unit, 3) = 0;
+            model_.unit_daten(unit, 15) = 63;
+            model_.unit_daten(unit, 16) = 2;
+        }
+        prompts_ = std::make_unique<RecordingPrompts>();
+        open();
+    }
+    void cleanup() {
+        editor_.reset();
+        prompts_.reset();
+    }
+
+    void systemMenuOpensTheWindowOnUnit33() {
+        MainWindow main(
+            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        main.model().unit_daten(33, 1) = 3;
+        main.model().unit_daten(33, 3) = 255;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            seen = modal->objectName() + ":" + modal->findChild<CodeList*>("pu_typ")->currentText();
+            modal->findChild<QPushButton*>("pu_uebernahme")->click();
+        });
+        main.action("pudaten_bearbeiten")->trigger();
+        QCOMPARE(seen, QStringLiteral("Power:Power Unit"));
+        QCOMPARE(main.model().unit_daten(33, 3), 0); // taken over into the main window's model
+    }
+
+    void opensOnUnit33() {
+        QCOMPARE(editor_->windowTitle(), QStringLiteral("Energieversorgung"));
+        QCOMPARE(control("unitid_PU")->currentText(), QStringLiteral("33"));
+        QCOMPARE(control("unitid_PU")->count(), 7);
+        QCOMPARE(model_.aktuelle_unit, 33);
+        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.2"));
+    }
+
+    void takeOverWritesTheShownUnitAndCloses_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QList<int>>("outputs");
+        QTest::addColumn<int>("typeCode");
+        QTest::addColumn<int>("batteryCode");
+        QTest::addColumn<int>("outputBits");
+        QTest::newRow("outputs 1, 2 and 6") << "Power Unit"
+                                            << "45 Ah" << QList<int>{0, 1, 5} << 3 << 1 << 35;
+        QTest::newRow("65 Ah") << "Power Unit"
+                               << "65 Ah" << QList<int>{} << 3 << 2 << 0;
+        QTest::newRow("no battery type") << "keine"
+                                         << " - - " << QList<int>{3} << 0 << 4 << 8;
+        QTest::newRow("100 Ah, every output") << "keine"
+                                              << "100 Ah" << QList<int>{0, 1, 2, 3, 4, 5} << 0 << 3 << 63;
+    }
+
+    void takeOverWritesTheShownUnitAndCloses() {
+        QFETCH(QString, type);
+        QFETCH(QString, battery);
+        QFETCH(QList<int>, outputs);
+        QFETCH(int, typeCode);
+        QFETCH(int, batteryCode);
+        QFETCH(int, outputBits);
+        model_.unit_daten(36, 3) = 255;
+        showUnit(36);
+        pickText("pu_typ", type);
+        pickText("RI_Wert", battery);
+        for (int k = 0; k < 6; ++k)
+            output(k)->setChecked(outputs.contains(k));
+        takeOver();
+        QCOMPARE(model_.unit_daten(36, 1), typeCode);
+        QCOMPARE(model_.unit_daten(36, 2), batteryCode);
+        QCOMPARE(model_.unit_daten(36, 3), 0);
+        QCOMPARE(model_.unit_daten(36, 15), outputBits);
+        QCOMPARE(model_.unit_daten(36, 16), 2);
+        QVERIFY(!editor_->isVisible());
+        QCOMPARE(editor_->result(), int(QDialog::Accepted));
+
+        open();
+        showUnit(36);
+        QCOMPARE(control("pu_typ")->currentText(), type);
+        QCOMPARE(control("RI_Wert")->currentText(), battery);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(output(k)->isChecked(), outputs.contains(k));
+    }
+
+    void resetShowsAFreshUnit() {
+        model_.unit_daten(35, 16) = 7;
+        showUnit(35);
+        control<QPushButton>("bt_zuruecksetzen")->click();
+        QCOMPARE(control("pu_typ")->currentText(), QStringLiteral("keine"));
+        for (int k = 0; k < 6; ++k)
+            QVERIFY(output(k)->isChecked());
+        QCOMPARE(model_.unit_daten(35, 1), 0);
+        QCOMPARE(model_.unit_daten(35, 2), 3); // 255 repaired as soon as it is shown
+        QCOMPARE(control("RI_Wert")->currentText(), QStringLiteral("100 Ah"));
+        QCOMPARE(model_.unit_daten(35, 3), 255);
+        QCOMPARE(model_.unit_daten(35, 15), 63);
+        QCOMPARE(model_.unit_daten(35, 16), 7);
+        QVERIFY(editor_->isVisible());
+    }
+
+    void typesAndBatteriesWithoutAnEntryAreKept_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<QString>("typeShown");
+        QTest::addColumn<QString>("batteryShown");
+        QTest::newRow("relay unit type") << 2 << 1 << "2 ?"
+                                         << "45 Ah";
+        QTest::newRow("amplifier unit type") << 1 << 4 << "1 ?"
+                                             << " - - ";
+        QTest::newRow("no battery chosen") << 3 << 0 << "Power Unit"
+                                           << "";
+    }
+
+    void typesAndBatteriesWithoutAnEntryAreKept() {
+        QFETCH(int, type);
+        QFETCH(int, battery);
+        QFETCH(QString, typeShown);
+        QFETCH(QString, batteryShown);
+        model_.unit_daten(38, 1) = static_cast<std::int16_t>(type);
+        model_.unit_daten(38, 2) = static_cast<std::int16_t>(battery);
+        const QVector<int> before = table();
+        showUnit(38);
+        QCOMPARE(control("pu_typ")->currentText(), typeShown);
+        QCOMPARE(control("RI_Wert")->currentText(), batteryShown);
+        QCOMPARE(table(), before);
+        takeOver();
+        QCOMPARE(model_.unit_daten(38, 1), type);
+        QCOMPARE(model_.unit_daten(38, 2), battery);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    void typedTextsThatNameNoEntryAreRefused_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("amplifier unit") << "unitid_PU"
+                                        << "3";
+        QTest::newRow("call station") << "unitid_PU"
+                                      << "48";
+        QTest::newRow("no number") << "unitid_PU"
+                                   << "x";
+        QTest::newRow("battery") << "RI_Wert"
+                                 << "80 Ah";
+    }
+
+    void typedTextsThatNameNoEntryAreRefused() {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        const QString shown = control(list)->currentText();
+        const QVector<int> before = table();
+        control(list)->lineEdit()->setText(typed);
+        takeOver();
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(table(), before);
+        QCOMPARE(control(list)->currentText(), shown);
+        QVERIFY(editor_->isVisible()); // the user may correct the entry
+    }
+
+    void resetOfATypedUnitOutsideTheWindowIsRefused() {
+        const QVector<int> before = table();
+        control("unitid_PU")->lineEdit()->setText("48");
+        control<QPushButton>("bt_zuruecksetzen")->click();
+        QCOMPARE(prompts_->messages.size(), 1);
+        QCOMPARE(table(), before);
+        QCOMPARE(model_.aktuelle_unit, 33);
+    }
+
+    void typedUnitIsShown() {
+        model_.unit_daten(37, 15) = 1;
+        control("unitid_PU")->lineEdit()->setText("37");
+        emit control("unitid_PU")->lineEdit()->editingFinished();
+        QCOMPARE(model_.aktuelle_unit, 37);
+        QVERIFY(output(0)->isChecked());
+        QVERIFY(!output(1)->isChecked());
+    }
+};
+
+QTEST_MAIN(PowerEditorTest)
+#include "power_editor_test.moc"
