@@ -34,6 +34,11 @@ bool LineSender::lineIdle() const {
 }
 
 void LineSender::discard() {
+    const bool showedProgress = std::any_of(inFlight_.begin(), inFlight_.end(), [](const InFlight& entry) {
+        return entry.frame.progress.maximum > 0;
+    });
+    if (showedProgress)
+        emit events_.progressValueChanged(0);
     inFlight_.clear();
     handedTotal_ = 0;
     lineFreeAtMs_ = timeline_.nowMs();

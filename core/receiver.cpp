@@ -76,8 +76,6 @@ void Receiver::take(std::uint8_t byte) {
     case 2:
         collect(byte);
         return;
-    default:
-        empfangs_status_ = 0;
     }
 }
 

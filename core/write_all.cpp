@@ -196,9 +196,10 @@ void WriteAllSequence::runUnitStep() {
 }
 
 void WriteAllSequence::afterStepFrame(bool sent, const QString& label, bool awaitsAcknowledgement) {
+    // A step whose frame was refused (its message has been shown) still names where the sequence stands.
+    awaitedLabel_ = label;
     if (sent) {
         awaited_ = sender_.lastFrame();
-        awaitedLabel_ = label;
         awaitedNeedsAcknowledgement_ = awaitsAcknowledgement;
         rejections_ = 0;
     }
@@ -224,7 +225,7 @@ void WriteAllSequence::finish(ProtocolEvents::Outcome outcome) {
     case ProtocolEvents::Outcome::Completed:
         break;
     case ProtocolEvents::Outcome::NoAcknowledgement:
-        emit events_.serAktivChanged(stopped + QStringLiteral("keine Quittung für ") + awaitedLabel_);
+        emit events_.serAktivChanged(stopped + QStringLiteral("keine Quittung bei ") + awaitedLabel_);
         break;
     case ProtocolEvents::Outcome::Rejected:
         rejection = stopped + awaitedLabel_ + QStringLiteral(" dreimal abgelehnt");

@@ -198,6 +198,19 @@ TEST_F(TransfersTest, ProgressFollowsTheBytesThatLeftTheLineNotThoseHandedOver) 
     EXPECT_EQ(log.serAktiv.last(), QStringLiteral("Sende Gruppendaten OK"));
 }
 
+TEST_F(TransfersTest, AFrameCutOffByAClosedPortNeverReportsSuccess) {
+    logIn();
+    EXPECT_TRUE(transfers().sendGroups());
+    drainPort();
+    timeline.advance(3000);
+    ASSERT_GT(log.progressValues.last(), 0);
+    port->close();
+    EXPECT_EQ(log.progressValues.last(), 0);
+    timeline.advance(20000);
+    EXPECT_EQ(log.serAktiv, QStringList{"Sende Gruppendaten"});
+    EXPECT_TRUE(session->sender().lineIdle());
+}
+
 TEST_F(TransfersTest, TolerancesLeaveTheBarFullAndSwitchingTimesCountEntries) {
     logIn();
     drainPort();

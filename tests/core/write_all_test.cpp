@@ -231,7 +231,7 @@ TEST_F(WriteAllTest, TenSilentTicksAfterTheFrameLeftAbandonTheSequenceAndSaySo) 
     EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
     EXPECT_EQ(log.outcomes, QList<Outcome>{Outcome::NoAcknowledgement});
     EXPECT_EQ(log.serAktiv.last(),
-              QStringLiteral("Systemdaten schreiben abgebrochen: keine Quittung für CU1"));
+              QStringLiteral("Systemdaten schreiben abgebrochen: keine Quittung bei CU1"));
     EXPECT_TRUE(log.notices.isEmpty());
     EXPECT_EQ(session->writeAll().sende_schritt(), QStringLiteral("CU2"));
 }
