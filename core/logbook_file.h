@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/system_model.h"
+#include "core/whole_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <variant>
+
+// A logbook file (.log) keeps the 240 entries of the central unit's logbook: line e holds bytes 1..16
+// of entry e followed by the entry number e.
+namespace logbook_file {
+using Entries = decltype(SystemModel::logbuchdaten);
+
+struct LoadError {
+    QString message; // German, names the file and, for a malformed file, the line
+};
+
+// Reads all 240 lines onto a copy of current; nothing is taken over unless every line is good. The
+// entry number at the end of a line is not needed and only has to be a whole number. fileName only
+// appears in messages.
+std::variant<Entries, LoadError> parse(QByteArrayView text, const Entries& current, const QString& fileName);
+std::variant<Entries, LoadError> read(const QString& path, const Entries& current);
+
+QByteArray format(const Entries& entries);
+// A failed write leaves an existing file as it was.
+std::optional<FileSaveError> save(const Entries& entries, const QString& path);
+} // namespace logbook_file
