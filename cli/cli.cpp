@@ -1,0 +1,70 @@
+#include "cli/cli.h"
+
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/input_files.h"
+#include "cli/login_code.h"
+#include "cli/port_choice.h"
+#include "cli/unit_commands.h"
+#include "cli/unit_link.h"
+#include "core/system_model.h"
+
+namespace {
+std::optional<QString> checkedLoginCode(CliContext& context) {
+    const std::optional<QString> code = context.loginCode();
+    if (!code) {
+        context.console.report(
+            QStringLiteral("Kein Anmeldecode: SONVERO_CODE setzen oder den Code am Terminal eingeben."));
+        return std::nullopt;
+    }
+    if (!hasLoginCodeLength(*code)) {
+        context.console.report(QStringLiteral("Passwort prüfen: der Anmeldecode hat genau sechs Zeichen."));
+        return std::nullopt;
+    }
+    return code;
+}
+} // namespace
+
+ExitStatus runCli(const QStringList& arguments, CliContext& context) {
+    Console& console = context.console;
+    const std::variant<Invocation, ImmediateExit> parsed = parseCommandLine(arguments, context.defaultPort);
+    if (const auto* done = std::get_if<ImmediateExit>(&parsed)) {
+        if (done->status == ExitStatus::Success)
+            console.print(done->text);
+        else
+            console.report(done->text);
+        return done->status;
+    }
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    if (invocation.command == Command::Ports)
+        return listPorts(console);
+
+    SystemModel model;
+    switch (fileRole(invocation.command)) {
+    case FileRole::Input:
+        if (!loadConfiguration(invocation.file, model, console))
+            return ExitStatus::BadInput;
+        break;
+    case FileRole::Output:
+        if (!canWriteOutput(invocation.file, console))
+            return ExitStatus::BadInput;
+        break;
+    case FileRole::None:
+        break;
+    }
+    const std::variant<QString, ExitStatus> device = chosenDevice(invocation.port, console);
+    if (const auto* failed = std::get_if<ExitStatus>(&device))
+        return *failed;
+    const std::optional<QString> code = checkedLoginCode(context);
+    if (!code)
+        return ExitStatus::BadInput;
+
+    UnitLink link(model, std::get<QString>(device), context.timeline, console);
+    if (const ExitStatus opened = link.open(); opened != ExitStatus::Success)
+        return opened;
+    if (const ExitStatus loggedIn = link.logIn(*code); loggedIn != ExitStatus::Success)
+        return loggedIn;
+    const ExitStatus status = runUnitCommand(invocation, link, model, context);
+    link.logOut();
+    return status;
+}

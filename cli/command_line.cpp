@@ -1,0 +1,211 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+struct CommandSpec {
+    Command command;
+    const char* name;
+    FileRole file;
+    const char* arguments;   // as shown in the synopsis
+    const char* summary;     // one line in the overview
+    const char* description; // the command's own help
+};
+
+constexpr CommandSpec kCommands[] = {
+    {Command::Ports, "ports", FileRole::None, "", "serielle Schnittstellen auflisten",
+     "Listet die seriellen Schnittstellen dieses Rechners mit ihren Nummern auf. Eine Nummer\n"
+     "kann statt des Gerätenamens bei --port stehen. Es wird nichts gesendet."},
+    {Command::Read, "read", FileRole::Output, "-o DATEI.cfg",
+     "Schaltzeiten und Systemdaten lesen, als Konfiguration speichern",
+     "Meldet sich an, liest die Schaltzeiten und die Systemdaten der Zentrale und speichert sie\n"
+     "als Konfigurationsdatei. Die Datei wird nur geschrieben, wenn beide Antworten vollständig\n"
+     "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert."},
+    {Command::Write, "write", FileRole::Input, "DATEI.cfg",
+     "Konfiguration prüfen, anmelden und vollständig schreiben",
+     "Prüft die ganze Konfigurationsdatei, meldet sich an und schreibt sie mit der vollständigen\n"
+     "Folge \"Systemdaten schreiben\" in die Zentrale: Start, beide Einstellungsblöcke, alle\n"
+     "Geräte, Makros, Gruppen, Schaltzeiten und Toleranzen, jeder Rahmen nach der Quittung des\n"
+     "vorigen. Bei Zugangsebene 3 gehen die Verstärkerzeilen mit 53 statt 64 Bytes.\n"
+     "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird."},
+    {Command::Logbook, "logbook", FileRole::Output, "-o DATEI.log",
+     "Logbuch lesen und als Logbuchdatei speichern",
+     "Meldet sich an, liest die 240 Einträge des Logbuchs und speichert sie als Logbuchdatei\n"
+     "(je Zeile die 16 Bytes eines Eintrags und seine Nummer). Die Datei wird nur geschrieben,\n"
+     "wenn das Logbuch mit richtiger Prüfsumme angekommen ist."},
+    {Command::SendMacros, "send-macros", FileRole::Input, "DATEI.cfg", "nur die Makros senden",
+     "Prüft die Konfigurationsdatei, meldet sich an und sendet nur ihre Makros."},
+    {Command::SendGroups, "send-groups", FileRole::Input, "DATEI.cfg", "nur die Gruppen senden",
+     "Prüft die Konfigurationsdatei, meldet sich an und sendet nur ihren Gruppenbereich."},
+    {Command::SendTimes, "send-times", FileRole::Input, "DATEI.cfg", "nur die Schaltzeiten senden",
+     "Prüft die Konfigurationsdatei, meldet sich an und sendet nur ihre Schaltzeiten."},
+    {Command::SendTolerances, "send-tolerances", FileRole::Input, "DATEI.cfg", "nur die Toleranzen senden",
+     "Prüft die Konfigurationsdatei, meldet sich an und sendet nur die Toleranzen der\n"
+     "Lautsprecherkreise."},
+    {Command::SetClock, "set-clock", FileRole::None, "", "Datum und Uhrzeit der Zentrale setzen",
+     "Meldet sich an und stellt die Uhr der Zentrale auf Datum und Uhrzeit dieses Rechners."},
+    {Command::Reset, "reset", FileRole::None, "", "die Anlage zurücksetzen",
+     "Meldet sich an und setzt die Anlage zurück."},
+    {Command::ResetLogbook, "reset-logbook", FileRole::None, "", "das Logbuch der Zentrale löschen",
+     "Meldet sich an und setzt das Logbuch der Zentrale zurück."},
+};
+
+const QString kProgram = QStringLiteral("sonvero-cli");
+
+const CommandSpec& spec(Command command) {
+    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [command](const CommandSpec& s) { return s.command == command; });
+}
+
+const CommandSpec* findCommand(const QString& name) {
+    const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&name](const CommandSpec& s) { return name == QLatin1String(s.name); });
+    return found == std::end(kCommands) ? nullptr : found;
+}
+
+QString synopsis(const CommandSpec& command) {
+    QString line = kProgram + QLatin1Char(' ');
+    if (command.command != Command::Ports)
+        line += QStringLiteral("[--port GERÄT] ");
+    line += QLatin1String(command.name);
+    if (*command.arguments)
+        line += QLatin1Char(' ') + QString::fromUtf8(command.arguments);
+    return line;
+}
+
+const QString kLoginAndExit = QStringLiteral(
+    "Der Anmeldecode kommt aus der Umgebungsvariablen SONVERO_CODE oder wird am Terminal ohne\n"
+    "Echo abgefragt; er ist nie ein Argument und wird nie ausgegeben. Die Schnittstelle kommt aus\n"
+    "--port oder der Umgebungsvariablen SONVERO_PORT.\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  0  erfolgreich\n"
+    "  1  die Zentrale hat abgelehnt, nicht geantwortet oder mit falscher Prüfsumme geantwortet\n"
+    "  2  falscher Aufruf oder unlesbare bzw. fehlerhafte Datei; dann wird nichts gesendet\n"
+    "  3  die Schnittstelle lässt sich nicht öffnen oder ist verloren gegangen\n");
+
+QString overallHelp() {
+    QString text = QStringLiteral("Aufruf: %1 [--port GERÄT] BEFEHL ...\n\n"
+                                  "Spricht über die serielle Schnittstelle mit der Zentrale einer "
+                                  "Sonvero-Anlage.\n\nBefehle:\n")
+                       .arg(kProgram);
+    for (const CommandSpec& command : kCommands) {
+        QString left = QLatin1String(command.name);
+        if (*command.arguments)
+            left += QLatin1Char(' ') + QString::fromUtf8(command.arguments);
+        text += QStringLiteral("  %1 %2\n").arg(left, -27).arg(QString::fromUtf8(command.summary));
+    }
+    text += QStringLiteral("\nOptionen:\n"
+                           "  --port GERÄT   die Schnittstelle, z. B. /dev/ttyUSB0, oder ihre Nummer aus "
+                           "\"ports\"\n"
+                           "  -h, --help     diese Hilfe; \"%1 BEFEHL --help\" erklärt einen Befehl\n\n")
+                .arg(kProgram);
+    return text + kLoginAndExit;
+}
+
+QString commandHelp(const CommandSpec& command) {
+    QString text =
+        QStringLiteral("Aufruf: %1\n\n%2\n").arg(synopsis(command), QString::fromUtf8(command.description));
+    if (command.command == Command::Ports)
+        return text;
+    return text + QLatin1Char('\n') + kLoginAndExit;
+}
+
+ImmediateExit usageError(const QString& text, const CommandSpec* command) {
+    const QString help = command ? QStringLiteral("%1 %2 --help").arg(kProgram, QLatin1String(command->name))
+                                 : QStringLiteral("%1 --help").arg(kProgram);
+    return {ExitStatus::BadInput, QStringLiteral("%1: %2\nHilfe: %3").arg(kProgram, text, help)};
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; advances i past it. Nothing when
+// the argument is not this option; an empty text when its value is missing.
+std::optional<QString> optionValue(const QStringList& arguments, int& i, const QStringList& names) {
+    const QString& argument = arguments.at(i);
+    for (const QString& name : names) {
+        if (argument == name)
+            return ++i < arguments.size() ? arguments.at(i) : QString();
+        if (name.startsWith(QLatin1String("--")) && argument.startsWith(name + QLatin1Char('=')))
+            return argument.mid(name.size() + 1);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+FileRole fileRole(Command command) {
+    return spec(command).file;
+}
+
+QString commandName(Command command) {
+    return QLatin1String(spec(command).name);
+}
+
+std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& arguments,
+                                                         const QString& defaultPort) {
+    const CommandSpec* command = nullptr;
+    QString port = defaultPort;
+    QString output;
+    QStringList positional;
+    bool help = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            help = true;
+            continue;
+        }
+        if (std::optional<QString> value = optionValue(arguments, i, {QStringLiteral("--port")})) {
+            if (value->isEmpty())
+                return usageError(QStringLiteral("--port erwartet ein Gerät oder eine Nummer."), command);
+            port = *value;
+            continue;
+        }
+        if (command && command->file == FileRole::Output) {
+            if (std::optional<QString> value =
+                    optionValue(arguments, i, {QStringLiteral("-o"), QStringLiteral("--output")})) {
+                if (value->isEmpty())
+                    return usageError(QStringLiteral("-o erwartet einen Dateinamen."), command);
+                output = *value;
+                continue;
+            }
+        }
+        if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
+            return usageError(QStringLiteral("Unbekannte Option „%1“.").arg(argument), command);
+        if (!command) {
+            command = findCommand(argument);
+            if (!command)
+                return usageError(QStringLiteral("Unbekannter Befehl „%1“.").arg(argument), nullptr);
+            continue;
+        }
+        positional << argument;
+    }
+    if (help)
+        return ImmediateExit{ExitStatus::Success, command ? commandHelp(*command) : overallHelp()};
+    if (!command)
+        return usageError(QStringLiteral("Kein Befehl angegeben."), nullptr);
+
+    Invocation invocation{command->command, port, {}};
+    const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
+    switch (command->file) {
+    case FileRole::None:
+        if (!positional.isEmpty())
+            return usageError(
+                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
+        break;
+    case FileRole::Input:
+        if (positional.size() != 1)
+            return usageError(QStringLiteral("Genau eine Konfigurationsdatei erwartet.\n%1").arg(expected),
+                              command);
+        invocation.file = positional.first();
+        break;
+    case FileRole::Output:
+        if (!positional.isEmpty())
+            return usageError(
+                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
+        if (output.isEmpty())
+            return usageError(QStringLiteral("Die Zieldatei fehlt (-o DATEI).\n%1").arg(expected), command);
+        invocation.file = output;
+        break;
+    }
+    return invocation;
+}

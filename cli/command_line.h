@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cli/exit_status.h"
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+enum class Command {
+    Ports,
+    Read,
+    Write,
+    Logbook,
+    SendMacros,
+    SendGroups,
+    SendTimes,
+    SendTolerances,
+    SetClock,
+    Reset,
+    ResetLogbook,
+};
+
+// What a command does with a file named on the command line.
+enum class FileRole { None, Input, Output };
+
+FileRole fileRole(Command command);
+// The command's name on the command line, for messages.
+QString commandName(Command command);
+
+struct Invocation {
+    Command command = Command::Ports;
+    QString port; // device path or port number; empty when none was given
+    QString file; // the file the command reads or writes, by its FileRole
+};
+
+// Help asked for (status Success, text for stdout) or a usage error (BadInput, text for stderr).
+struct ImmediateExit {
+    ExitStatus status;
+    QString text;
+};
+
+// Reads the arguments after the program name. defaultPort (from the environment) stands in when no
+// --port is given.
+std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& arguments,
+                                                         const QString& defaultPort);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The login code: SONVERO_CODE when it is set, otherwise asked for on the terminal without echo.
+// Nothing when neither is possible (no terminal, input closed). The code is never shown.
+std::optional<QString> loginCodeFromEnvironmentOrTerminal();
+
+// The central unit takes exactly six characters; a character that is no digit is sent as 0.
+bool hasLoginCodeLength(const QString& code);

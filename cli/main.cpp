@@ -1,0 +1,15 @@
+#include "cli/cli.h"
+#include "cli/console.h"
+#include "cli/login_code.h"
+#include "core/qt_timeline.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    StandardConsole console;
+    QtTimeline timeline;
+    CliContext context{timeline, console, loginCodeFromEnvironmentOrTerminal,
+                       qEnvironmentVariable("SONVERO_PORT")};
+    return static_cast<int>(runCli(app.arguments().mid(1), context));
+}

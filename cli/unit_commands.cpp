@@ -1,0 +1,164 @@
+#include "cli/unit_commands.h"
+
+#include "cli/cli.h"
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/metered_serial_device.h"
+#include "cli/transfer_progress.h"
+#include "cli/transfer_sizes.h"
+#include "cli/unit_link.h"
+#include "core/config_file.h"
+#include "core/frames.h"
+#include "core/logbook_file.h"
+#include "core/system_model.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+ExitStatus reportSaveFailure(Console& console, int number) {
+    console.report(QStringLiteral("Datei speichern. Fehler Nr.: ") + QString::number(number));
+    return ExitStatus::BadInput;
+}
+
+ExitStatus succeeded(Console& console, const QString& text) {
+    console.report(text);
+    return ExitStatus::Success;
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Progress of a transfer whose bytes come in.
+std::unique_ptr<TransferProgress> receiving(UnitLink& link, CliContext& context, const QString& label,
+                                            qint64 total) {
+    const qint64 before = link.device().bytesReceived();
+    return std::make_unique<TransferProgress>(
+        context.console, context.timeline, label, total,
+        [&link, before] { return link.device().bytesReceived() - before; });
+}
+
+// Progress of a transfer whose bytes go out.
+std::unique_ptr<TransferProgress> sending(UnitLink& link, CliContext& context, const QString& label,
+                                          qint64 total) {
+    const qint64 before = link.device().bytesSent();
+    return std::make_unique<TransferProgress>(context.console, context.timeline, label, total,
+                                              [&link, before] { return link.device().bytesSent() - before; });
+}
+
+ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& model, CliContext& context) {
+    const QString what = QStringLiteral("Systemdaten lesen");
+    ExitStatus status;
+    {
+        const auto progress = receiving(link, context, what, transfer_sizes::readAll());
+        status = link.answered([](Transfers& transfers) { return transfers.readAll(); },
+                               {frames::befehl_gongzeiten, frames::befehl_systemdaten}, what);
+    }
+    if (status != ExitStatus::Success)
+        return status;
+    if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, invocation.file)) {
+        if (const auto* packError = std::get_if<PackError>(&*failure)) {
+            context.console.report(packError->message());
+            return ExitStatus::BadInput;
+        }
+        return reportSaveFailure(context.console, std::get<FileSaveError>(*failure).number);
+    }
+    return succeeded(
+        context.console,
+        QStringLiteral("Systemdaten gelesen und in „%1“ gespeichert.").arg(shown(invocation.file)));
+}
+
+ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel& model,
+                       CliContext& context) {
+    const QString what = QStringLiteral("Logbuch lesen");
+    ExitStatus status;
+    {
+        const auto progress = receiving(link, context, what, transfer_sizes::logbook());
+        status = link.answered([](Transfers& transfers) { return transfers.requestLogbook(); },
+                               {frames::befehl_logbuch}, what);
+    }
+    if (status != ExitStatus::Success)
+        return status;
+    if (const std::optional<FileSaveError> failure = logbook_file::save(model.logbuchdaten, invocation.file))
+        return reportSaveFailure(context.console, failure->number);
+    return succeeded(context.console,
+                     QStringLiteral("Logbuch gelesen und in „%1“ gespeichert.").arg(shown(invocation.file)));
+}
+
+ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
+    ExitStatus status;
+    {
+        const auto progress = sending(link, context, QStringLiteral("Systemdaten schreiben"),
+                                      transfer_sizes::writeAll(model.zugangsebene == QLatin1String("3")));
+        const QMetaObject::Connection step =
+            QObject::connect(&link.events(), &ProtocolEvents::serAktivChanged,
+                             [&progress](const QString& text) { progress->setDetail(text); });
+        status = link.writeAll();
+        QObject::disconnect(step);
+    }
+    if (status != ExitStatus::Success)
+        return status;
+    return succeeded(context.console, QStringLiteral("Systemdaten gesendet"));
+}
+
+// A single transfer the unit acknowledges.
+struct SingleTransfer {
+    Command command;
+    const char* what;
+    const char* done;
+    frames::Code dataCode; // for the progress; befehl_steuer for a control command
+    bool (*send)(Transfers&);
+};
+
+const SingleTransfer kSingleTransfers[] = {
+    {Command::SendMacros, "Makros senden", "Makros gesendet", frames::befehl_makros,
+     [](Transfers& t) { return t.sendMacros(); }},
+    {Command::SendGroups, "Gruppen senden", "Gruppen gesendet", frames::befehl_rufgruppen,
+     [](Transfers& t) { return t.sendGroups(); }},
+    {Command::SendTimes, "Schaltzeiten senden", "Schaltzeiten gesendet", frames::befehl_gongzeiten,
+     [](Transfers& t) { return t.sendSwitchingTimes(); }},
+    {Command::SendTolerances, "Toleranzen senden", "Toleranzen gesendet", frames::befehl_messwerte,
+     [](Transfers& t) { return t.sendTolerances(); }},
+    {Command::SetClock, "Datum Zeit setzen", "Datum und Uhrzeit gesetzt", frames::befehl_steuer,
+     [](Transfers& t) { return t.setClock(QDateTime::currentDateTime()); }},
+    {Command::Reset, "Reset", "Anlage zurückgesetzt", frames::befehl_steuer,
+     [](Transfers& t) { return t.resetInstallation(); }},
+    {Command::ResetLogbook, "Logbuch zurücksetzen", "Logbuch zurückgesetzt", frames::befehl_steuer,
+     [](Transfers& t) { return t.resetLogbook(); }},
+};
+
+ExitStatus singleTransfer(const SingleTransfer& transfer, UnitLink& link, CliContext& context) {
+    const QString what = QString::fromUtf8(transfer.what);
+    const int silenceMs = transfer.command == Command::SendTolerances ? UnitLink::kToleranceSilenceMs
+                                                                      : UnitLink::kAnswerSilenceMs;
+    std::unique_ptr<TransferProgress> progress;
+    if (transfer.dataCode != frames::befehl_steuer)
+        progress = sending(link, context, what, transfer_sizes::dataFrame(transfer.dataCode));
+    const ExitStatus status = link.acknowledged(transfer.send, what, silenceMs);
+    progress.reset();
+    if (status != ExitStatus::Success)
+        return status;
+    return succeeded(context.console, QString::fromUtf8(transfer.done));
+}
+} // namespace
+
+ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemModel& model,
+                          CliContext& context) {
+    switch (invocation.command) {
+    case Command::Read:
+        return readAll(invocation, link, model, context);
+    case Command::Logbook:
+        return readLogbook(invocation, link, model, context);
+    case Command::Write:
+        return writeAll(link, model, context);
+    default:
+        break;
+    }
+    for (const SingleTransfer& transfer : kSingleTransfers)
+        if (transfer.command == invocation.command)
+            return singleTransfer(transfer, link, context);
+    context.console.report(
+        QStringLiteral("%1 spricht nicht mit der Zentrale.").arg(commandName(invocation.command)));
+    return ExitStatus::BadInput;
+}
