@@ -1,0 +1,248 @@
+#include "cli/transfer_sizes.h"
+#include "cli_harness.h"
+#include "core/logbook_file.h"
+#include "support/simulator_process.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+// sonvero-cli as a user runs it, against the simulated central unit on a pseudo-terminal: exit status,
+// the files it writes or leaves alone, its messages, and what lands in the unit.
+namespace {
+const QString kLevel4 = QString::fromLatin1(demo::kLevel4Code);
+const QString kLevel3 = QString::fromLatin1(demo::kLevel3Code);
+
+QStringList onPort(const SimulatorProcess& simulator, const QStringList& arguments) {
+    return QStringList{QStringLiteral("--port"), simulator.linkPath()} + arguments;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    ASSERT_FALSE(saveWholeFile(path, bytes)) << path.toStdString();
+}
+
+TEST(CliProgram, ReadSavesWhatTheUnitSendsByteForByte) {
+    // Arbitrary bytes everywhere, so that any address the tool unpacks and packs on the way to the
+    // file shows if it does not come back unchanged.
+    SystemImage unitImage{"systemdaten"};
+    std::mt19937 random(20240611);
+    for (int address = layout::kFileFirst; address <= layout::kLastAddress; ++address)
+        unitImage(address) = static_cast<std::uint8_t>(random() & 0xFF);
+    QTemporaryDir folder;
+    const QString unitFile = folder.filePath(QStringLiteral("zentrale.cfg"));
+    writeFile(unitFile, config_file::format(unitImage));
+
+    SimulatorProcess simulator({QStringLiteral("--image"), unitFile});
+    ASSERT_TRUE(simulator.started());
+    const QString out = folder.filePath(QStringLiteral("gelesen.cfg"));
+    const ProgramRun run =
+        runProgram(onPort(simulator, {QStringLiteral("read"), QStringLiteral("-o"), out}), kLevel4);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::optional<SystemImage> saved = imageInFile(out);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(differences(*saved, unitImage, layout::kFileFirst, layout::kSwitchingTimesLast), QList<int>{});
+    // The unit never sends the rest; the tool does not make it up.
+    EXPECT_EQ(differences(*saved, SystemModel().systemdaten, layout::kSwitchingTimesLast + 1), QList<int>{});
+}
+
+TEST(CliProgram, LogbookIsSavedInTheLogbookFormat) {
+    SimulatorProcess simulator;
+    ASSERT_TRUE(simulator.started());
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("zentrale.log"));
+    const ProgramRun run =
+        runProgram(onPort(simulator, {QStringLiteral("logbook"), QStringLiteral("--output"), out}), kLevel4);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(fileContent(out), logbook_file::format(demoInstallation().logbuchdaten));
+}
+
+TEST(CliProgram, AFailedReadLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        QStringList faults;
+        const char* command;
+        QString code;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"system data with a bad checksum", {"--corrupt", "225"}, "read", kLevel4, 1, "Systemdatenfehler"},
+        {"switching times with a bad checksum",
+         {"--corrupt", "228"},
+         "read",
+         kLevel4,
+         1,
+         "Gonzeiten Fehlerhaft!"},
+        {"logbook with a bad checksum",
+         {"--corrupt", "226"},
+         "logbook",
+         kLevel4,
+         1,
+         "Logbuch Daten Fehlerhaft!"},
+        {"system data cut by a pause", {"--gap-at", "20000"}, "read", kLevel4, 1, "nicht vollständig"},
+        {"unknown code", {}, "read", QStringLiteral("123456"), 1, "Anmeldung abgelehnt: Code Fehler!"},
+        {"unit gone mid-answer", {"--hangup-after", "20000"}, "read", kLevel4, 3, "abgebrochen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatorProcess simulator(c.faults);
+        ASSERT_TRUE(simulator.started());
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("anlage.cfg"));
+        writeFile(out, "bisher\r\n");
+        const ProgramRun run =
+            runProgram(onPort(simulator, {QLatin1String(c.command), QStringLiteral("-o"), out}), c.code);
+        ASSERT_TRUE(run.finished) << "no hang";
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_EQ(fileContent(out), QByteArray("bisher\r\n"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("anlage.cfg")})
+            << "no temporary file left behind";
+    }
+}
+
+// The simulated unit drops the line at the first byte it gets, so a run that sends anything ends it.
+TEST(CliProgram, NothingIsSentUntilArgumentsFilesAndCodeAreGood) {
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("gut.cfg"));
+    writeFile(good, config_file::format(demoInstallation().systemdaten));
+    QByteArray text = config_file::format(demoInstallation().systemdaten);
+    const QString malformed = folder.filePath(QStringLiteral("kaputt.cfg"));
+    writeFile(malformed, QByteArray(text).replace(" 9000  ", " 9000  300 ")); // line 297: three numbers
+    const QString cutShort = folder.filePath(QStringLiteral("kurz.cfg"));
+    writeFile(cutShort, text.left(text.indexOf(" 40000 ")));
+    const QString out = folder.filePath(QStringLiteral("neu.cfg"));
+
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::optional<QString> code;
+        int exitCode;
+        const char* message;
+        bool withPort = true;
+    };
+    const Case cases[] = {
+        {"code too short", {"read", "-o", out}, QStringLiteral("44444"), 2, "sechs Zeichen"},
+        {"code too long", {"read", "-o", out}, QStringLiteral("4444444"), 2, "sechs Zeichen"},
+        {"no code and no terminal", {"read", "-o", out}, std::nullopt, 2, "SONVERO_CODE"},
+        {"malformed file", {"write", malformed}, kLevel4, 2, "Zeile 297"},
+        {"malformed file for one part", {"send-macros", malformed}, kLevel4, 2, "Zeile 297"},
+        {"file ends early", {"write", cutShort}, kLevel4, 2, "Es wird nichts gesendet"},
+        {"file missing",
+         {"write", folder.filePath(QStringLiteral("fehlt.cfg"))},
+         kLevel4,
+         2,
+         "nicht gefunden"},
+        {"nowhere to save",
+         {"read", "-o", folder.filePath(QStringLiteral("fehlt/neu.cfg"))},
+         kLevel4,
+         2,
+         "Verzeichnis"},
+        {"unknown option", {"reset", "--force"}, kLevel4, 2, "Unbekannte Option"},
+        {"no port", {"reset"}, kLevel4, 2, "SONVERO_PORT", false},
+        {"port that is not there",
+         {"--port", folder.filePath(QStringLiteral("tty")), "reset"},
+         kLevel4,
+         3,
+         "Schnittstelle prüfen!",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("1")});
+        ASSERT_TRUE(simulator.started());
+        const ProgramRun run = runProgram(c.withPort ? onPort(simulator, c.arguments) : c.arguments, c.code);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_FALSE(simulator.waitForExit(300)) << "the unit got a byte";
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
+    // The same line does notice a run that sends: the login drops it, and the tool ends with 3.
+    SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("1")});
+    ASSERT_TRUE(simulator.started());
+    const ProgramRun run = runProgram(onPort(simulator, {QStringLiteral("write"), good}), kLevel4);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
+    EXPECT_TRUE(simulator.waitForExit(5000));
+}
+
+TEST(CliProgram, LoginSendsDigitValuesAndNeverShowsTheCode) {
+    struct Case {
+        QString code;
+        int exitCode;
+        const char* message;
+    };
+    // The unit's level-4 code is 404404; a character that is no digit goes out as 0.
+    const Case cases[] = {
+        {QStringLiteral("4x44y4"), 0, "Logbuch zurückgesetzt"},
+        {QStringLiteral("404404"), 0, "Logbuch zurückgesetzt"},
+        {kLevel3, 0, "Es gibt eine neue Firmware für diese Anlage!"},
+        {kLevel4, 1, "Anmeldung abgelehnt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        SimulatorProcess simulator({QStringLiteral("--code4"), QStringLiteral("404404")});
+        ASSERT_TRUE(simulator.started());
+        const ProgramRun run = runProgram(onPort(simulator, {QStringLiteral("reset-logbook")}), c.code);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(c.code) || run.output.contains(c.code));
+    }
+}
+
+TEST(CliProgram, EachSingleTransferLandsOnlyItsPart) {
+    // Every byte of the file differs from the unit's, so anything sent beyond the part shows.
+    SystemImage changed = demoInstallation().systemdaten;
+    for (int address = layout::kFileFirst; address <= layout::kLastAddress; ++address)
+        changed(address) = static_cast<std::uint8_t>(changed(address) + 1);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("geaendert.cfg"));
+    writeFile(file, config_file::format(changed));
+
+    struct Case {
+        const char* command;
+        int first;
+        int last;
+        QStringList faults;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"send-macros", layout::kMacrosFirst, layout::kMacrosLast, {}, 0},
+        {"send-groups", layout::kGroupsFirst, layout::kGroupAreaLast, {}, 0},
+        {"send-times", layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast, {}, 0},
+        {"send-tolerances", layout::kToleranceBase + 1, layout::kToleranceBase + layout::kCircuits, {}, 0},
+        // Refused by the unit: reported, and nothing is taken over.
+        {"send-groups", 0, -1, {"--nak-at", "1"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SimulatorProcess simulator(c.faults);
+        ASSERT_TRUE(simulator.started());
+        const ProgramRun run = runProgram(onPort(simulator, {QLatin1String(c.command), file}), kLevel4);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+        SystemImage expected = demoInstallation().systemdaten;
+        for (int address = c.first; address <= c.last; ++address)
+            expected(address) = changed(address);
+        const std::optional<SystemImage> dumped = simulator.dumpedImage();
+        ASSERT_TRUE(dumped);
+        EXPECT_EQ(differences(*dumped, expected), QList<int>{});
+    }
+}
+
+TEST(CliProgram, ControlCommandsAreAcknowledged) {
+    for (const char* command : {"set-clock", "reset", "reset-logbook"}) {
+        SCOPED_TRACE(command);
+        SimulatorProcess simulator;
+        ASSERT_TRUE(simulator.started());
+        const ProgramRun run = runProgram(onPort(simulator, {QLatin1String(command)}), kLevel4);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    }
+}
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/frames.h"
+#include "core/image_layout.h"
+#include "core/system_model.h"
+
+// What a central unit holds after a complete write-all of `sent` at the given level: every region the
+// sequence sends, unit rows by the cells their frames carry at that level, the four rows that always
+// go out as zeros; everything else as it was before.
+inline SystemImage imageAfterWriteAll(const SystemImage& before, const SystemImage& sent, bool levelThree) {
+    const SystemModel blocks;
+    SystemImage expected = before;
+    auto copy = [&](int first, int last) {
+        for (int address = first; address <= last; ++address)
+            expected(address) = sent(address);
+    };
+    copy(layout::kCu1First, layout::kCu1Last);
+    copy(layout::kCu2First, layout::kCu2Last);
+    copy(layout::kToleranceBase + 1, layout::kToleranceBase + layout::kCircuits);
+    for (int row = 1; row < layout::kMemoryBlocks; ++row) {
+        const int start = blocks.blockStart(row);
+        copy(start, start + frames::unitRowCells(row, levelThree) - 1);
+    }
+    for (int row = 40; row <= 43; ++row)
+        for (int j = 0; j < blocks.blockLength(row); ++j)
+            expected(blocks.blockStart(row) + j) = 0;
+    copy(layout::kMacrosFirst, layout::kMacrosLast);
+    copy(layout::kGroupsFirst, layout::kGroupAreaLast);
+    copy(layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast);
+    return expected;
+}
