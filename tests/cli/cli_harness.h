@@ -6,15 +6,14 @@
 #include "core/image_layout.h"
 #include "core/system_model.h"
 #include "core/whole_file.h"
+#include "support/cli_program.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <optional>
-#include <unistd.h>
 
 // What the end-to-end tests of the command-line tool share: the demo installation the simulated unit
-// starts with, image comparisons, and the tool run as a program or in-process.
+// starts with, image comparisons, and a console for the tool run in-process.
 
 inline const SystemModel& demoInstallation() {
     static const SystemModel model = [] {
@@ -46,39 +45,6 @@ inline std::optional<SystemImage> imageInFile(const QString& path) {
 inline QByteArray fileContent(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct ProgramRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString errors; // stderr
-    QString output; // stdout
-};
-
-// Runs sonvero-cli with the arguments and SONVERO_CODE = code (unset when there is none). The tool
-// runs in a session of its own, so that it has no terminal to ask for a code on.
-inline ProgramRun runProgram(const QStringList& arguments, const std::optional<QString>& code,
-                             int timeoutMs = 30000) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SONVERO_PORT"));
-    environment.remove(QStringLiteral("SONVERO_CODE"));
-    if (code)
-        environment.insert(QStringLiteral("SONVERO_CODE"), *code);
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setChildProcessModifier([] { ::setsid(); });
-    process.start(QStringLiteral(SONVERO_CLI_EXE), arguments);
-    ProgramRun run;
-    run.finished = process.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return run;
 }
 
 // Keeps what the tool says, for tests that run it in-process.
