@@ -137,10 +137,6 @@ FileRole fileRole(Command command) {
     return spec(command).file;
 }
 
-QString commandName(Command command) {
-    return QLatin1String(spec(command).name);
-}
-
 std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& arguments,
                                                          const QString& defaultPort) {
     const CommandSpec* command = nullptr;

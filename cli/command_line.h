@@ -24,8 +24,6 @@ enum class Command {
 enum class FileRole { None, Input, Output };
 
 FileRole fileRole(Command command);
-// The command's name on the command line, for messages.
-QString commandName(Command command);
 
 struct Invocation {
     Command command = Command::Ports;

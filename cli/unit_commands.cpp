@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/metered_serial_device.h"
+#include "cli/port_choice.h"
 #include "cli/transfer_progress.h"
 #include "cli/transfer_sizes.h"
 #include "cli/unit_link.h"
@@ -104,38 +105,35 @@ ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
 
 // A single transfer the unit acknowledges.
 struct SingleTransfer {
-    Command command;
     const char* what;
     const char* done;
     frames::Code dataCode; // for the progress; befehl_steuer for a control command
     bool (*send)(Transfers&);
+    int silenceMs = UnitLink::kAnswerSilenceMs;
 };
 
-const SingleTransfer kSingleTransfers[] = {
-    {Command::SendMacros, "Makros senden", "Makros gesendet", frames::befehl_makros,
-     [](Transfers& t) { return t.sendMacros(); }},
-    {Command::SendGroups, "Gruppen senden", "Gruppen gesendet", frames::befehl_rufgruppen,
-     [](Transfers& t) { return t.sendGroups(); }},
-    {Command::SendTimes, "Schaltzeiten senden", "Schaltzeiten gesendet", frames::befehl_gongzeiten,
-     [](Transfers& t) { return t.sendSwitchingTimes(); }},
-    {Command::SendTolerances, "Toleranzen senden", "Toleranzen gesendet", frames::befehl_messwerte,
-     [](Transfers& t) { return t.sendTolerances(); }},
-    {Command::SetClock, "Datum Zeit setzen", "Datum und Uhrzeit gesetzt", frames::befehl_steuer,
-     [](Transfers& t) { return t.setClock(QDateTime::currentDateTime()); }},
-    {Command::Reset, "Reset", "Anlage zurückgesetzt", frames::befehl_steuer,
-     [](Transfers& t) { return t.resetInstallation(); }},
-    {Command::ResetLogbook, "Logbuch zurücksetzen", "Logbuch zurückgesetzt", frames::befehl_steuer,
-     [](Transfers& t) { return t.resetLogbook(); }},
-};
+const SingleTransfer kSendMacros{"Makros senden", "Makros gesendet", frames::befehl_makros,
+                                 [](Transfers& t) { return t.sendMacros(); }};
+const SingleTransfer kSendGroups{"Gruppen senden", "Gruppen gesendet", frames::befehl_rufgruppen,
+                                 [](Transfers& t) { return t.sendGroups(); }};
+const SingleTransfer kSendTimes{"Schaltzeiten senden", "Schaltzeiten gesendet", frames::befehl_gongzeiten,
+                                [](Transfers& t) { return t.sendSwitchingTimes(); }};
+const SingleTransfer kSendTolerances{"Toleranzen senden", "Toleranzen gesendet", frames::befehl_messwerte,
+                                     [](Transfers& t) { return t.sendTolerances(); },
+                                     UnitLink::kToleranceSilenceMs};
+const SingleTransfer kSetClock{"Datum Zeit setzen", "Datum und Uhrzeit gesetzt", frames::befehl_steuer,
+                               [](Transfers& t) { return t.setClock(QDateTime::currentDateTime()); }};
+const SingleTransfer kReset{"Reset", "Anlage zurückgesetzt", frames::befehl_steuer,
+                            [](Transfers& t) { return t.resetInstallation(); }};
+const SingleTransfer kResetLogbook{"Logbuch zurücksetzen", "Logbuch zurückgesetzt", frames::befehl_steuer,
+                                   [](Transfers& t) { return t.resetLogbook(); }};
 
 ExitStatus singleTransfer(const SingleTransfer& transfer, UnitLink& link, CliContext& context) {
     const QString what = QString::fromUtf8(transfer.what);
-    const int silenceMs = transfer.command == Command::SendTolerances ? UnitLink::kToleranceSilenceMs
-                                                                      : UnitLink::kAnswerSilenceMs;
     std::unique_ptr<TransferProgress> progress;
     if (transfer.dataCode != frames::befehl_steuer)
         progress = sending(link, context, what, transfer_sizes::dataFrame(transfer.dataCode));
-    const ExitStatus status = link.acknowledged(transfer.send, what, silenceMs);
+    const ExitStatus status = link.acknowledged(transfer.send, what, transfer.silenceMs);
     progress.reset();
     if (status != ExitStatus::Success)
         return status;
@@ -152,13 +150,23 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
         return readLogbook(invocation, link, model, context);
     case Command::Write:
         return writeAll(link, model, context);
-    default:
+    case Command::SendMacros:
+        return singleTransfer(kSendMacros, link, context);
+    case Command::SendGroups:
+        return singleTransfer(kSendGroups, link, context);
+    case Command::SendTimes:
+        return singleTransfer(kSendTimes, link, context);
+    case Command::SendTolerances:
+        return singleTransfer(kSendTolerances, link, context);
+    case Command::SetClock:
+        return singleTransfer(kSetClock, link, context);
+    case Command::Reset:
+        return singleTransfer(kReset, link, context);
+    case Command::ResetLogbook:
+        return singleTransfer(kResetLogbook, link, context);
+    case Command::Ports:
         break;
     }
-    for (const SingleTransfer& transfer : kSingleTransfers)
-        if (transfer.command == invocation.command)
-            return singleTransfer(transfer, link, context);
-    context.console.report(
-        QStringLiteral("%1 spricht nicht mit der Zentrale.").arg(commandName(invocation.command)));
-    return ExitStatus::BadInput;
+    // Listing the ports needs no unit; the tool does it before it opens one.
+    return listPorts(context.console);
 }

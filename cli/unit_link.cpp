@@ -31,7 +31,6 @@ UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline
     , console_(console)
     , port_(std::make_unique<MeteredSerialDevice>(timeline), PortDirectory({device}))
     , session_(model, port_, timeline) {
-    port_.setNumber(1);
     ProtocolEvents& events = session_.events();
     QObject::connect(&events, &ProtocolEvents::notice, &session_,
                      [this](const QString& text) { console_.report(text); });
