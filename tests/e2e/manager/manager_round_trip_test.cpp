@@ -1,0 +1,107 @@
+#include "app/main_window.h"
+#include "core/image_layout.h"
+#include "core/qt_serial_device.h"
+#include "support/recording_prompts.h"
+#include "support/scaled_timeline.h"
+#include "support/simulator_process.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+// The whole Manager as a user drives it, against the simulated central unit through the real serial
+// stack: open the port, log in, read the installation, change one zone relay in the amplifier window,
+// write everything back. The unit must then hold exactly what was read plus the one change.
+class ManagerRoundTripTest : public QObject {
+    Q_OBJECT
+
+    // Paced transfers on a faster clock: the write-all sequence's line time and ticks would take a
+    // minute and a half at the real pace.
+    static constexpr int kSpeedUp = 10;
+
+    static void trigger(MainWindow& w, const char* name) { w.action(QString::fromLatin1(name))->trigger(); }
+
+    // Runs once the modal window that `trigger` opens is up.
+    static void whenModalOpens(std::function<void(QWidget&)> act) {
+        QTimer::singleShot(0, [act] {
+            QWidget* window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            act(*window);
+        });
+    }
+
+private slots:
+    void readEditWriteChangesExactlyTheEditedBytes() {
+        SimulatorProcess simulator;
+        QVERIFY(simulator.started());
+        RecordingPrompts prompts;
+        MainWindow w(std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(),
+                                               PortDirectory({simulator.linkPath()})),
+                     std::make_unique<ScaledTimeline>(kSpeedUp));
+        w.port().setNumber(1);
+
+        w.findChild<QPushButton*>("schnittstelle_oeffnen")->click();
+        QVERIFY(w.port().isOpen());
+
+        whenModalOpens([](QWidget& login) {
+            QCOMPARE(login.objectName(), QStringLiteral("frm_anmeldung"));
+            auto* code = login.findChild<QLineEdit*>("an_Code");
+            code->setText(QStringLiteral("444444"));
+            QTest::keyClick(code, Qt::Key_Return);
+        });
+        trigger(w, "system_login");
+        QTRY_VERIFY_WITH_TIMEOUT(w.model().angemeldet, 5000);
+        QCOMPARE(w.model().zugangsebene, QStringLiteral("4"));
+
+        QSignalSpy responses(&w.session().events(), &ProtocolEvents::responseReceived);
+        trigger(w, "daten_holen");
+        QTRY_VERIFY_WITH_TIMEOUT(responses.count() == 2, 10000);
+        QCOMPARE(responses.at(0), (QVariantList{frames::befehl_gongzeiten, true}));
+        QCOMPARE(responses.at(1), (QVariantList{frames::befehl_systemdaten, true}));
+        const SystemImage read = w.model().systemdaten;
+        const int revision = w.model().unit_daten(1, 17);
+
+        // Unit 1, zone relay 1: a zone the unit does not use yet (stored as zone - 1).
+        const int relayField = 35;
+        const int oldZone = w.model().unit_daten(1, relayField) + 1;
+        const int newZone = oldZone == 200 ? 201 : 200;
+        whenModalOpens([newZone](QWidget& amp) {
+            QCOMPARE(amp.objectName(), QStringLiteral("AMP"));
+            auto* relay = amp.findChild<QComboBox*>("linierel_0");
+            relay->setCurrentIndex(relay->findText(QString::number(newZone)));
+            amp.findChild<QPushButton*>("Daten_uebernehmen")->click();
+            amp.findChild<QPushButton*>("beenden_amp")->click();
+        });
+        trigger(w, "ampdaten_bearbeiten");
+        QCOMPARE(w.model().unit_daten(1, relayField), newZone - 1);
+
+        QSignalSpy finished(&w.session().events(), &ProtocolEvents::writeAllFinished);
+        trigger(w, "daten_senden");
+        QCOMPARE(prompts.questions, QStringList{QStringLiteral("Daten wirklich schreiben?")});
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
+        QCOMPARE(finished.at(0).at(0).value<ProtocolEvents::Outcome>(), ProtocolEvents::Outcome::Completed);
+
+        const std::optional<SystemImage> unit = simulator.dumpedImage();
+        QVERIFY(unit.has_value());
+        const int unit1 = w.model().blockStart(1);
+        QList<int> changed;
+        for (int address = layout::kFileFirst; address <= layout::kReceivedLast; ++address)
+            if ((*unit)(address) != read(address))
+                changed << address;
+        // The take-over also clears the unit's software revision (field 17), as the window does.
+        QList<int> expected{unit1 + relayField - 1};
+        if (revision != 0)
+            expected.prepend(unit1 + 17 - 1);
+        QCOMPARE(changed, expected);
+        QCOMPARE((*unit)(unit1 + relayField - 1), newZone - 1);
+        QVERIFY(prompts.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(ManagerRoundTripTest)
+#include "manager_round_trip_test.moc"
