@@ -7,6 +7,7 @@
 #include "support/scaled_timeline.h"
 #include "support/simulated_manager.h"
 #include "support/simulator_process.h"
+#include "support/write_all_image.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,30 +48,6 @@ SystemImage modifiedInstallation() {
     for (int address : touched)
         image(address) = static_cast<std::uint8_t>(image(address) + 17);
     return image;
-}
-
-// What the unit holds after a complete write-all of `sent` at the given level: every region the
-// sequence sends, unit rows by their cells per frame; everything else as before.
-SystemImage expectedAfterWriteAll(const SystemImage& before, const SystemImage& sent, bool levelThree) {
-    SystemImage expected = before;
-    auto copy = [&](int first, int last) {
-        for (int address = first; address <= last; ++address)
-            expected(address) = sent(address);
-    };
-    copy(layout::kCu1First, layout::kCu1Last);
-    copy(layout::kCu2First, layout::kCu2Last);
-    copy(layout::kToleranceBase + 1, layout::kToleranceBase + layout::kCircuits);
-    for (int row = 1; row < layout::kMemoryBlocks; ++row) {
-        const int start = demoInstallation().blockStart(row);
-        copy(start, start + frames::unitRowCells(row, levelThree) - 1);
-    }
-    for (int row = 40; row <= 43; ++row) // always sent as zeros
-        for (int j = 0; j < 8; ++j)
-            expected(demoInstallation().blockStart(row) + j) = 0;
-    copy(layout::kMacrosFirst, layout::kMacrosLast);
-    copy(layout::kGroupsFirst, layout::kGroupAreaLast);
-    copy(layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast);
-    return expected;
 }
 
 TEST(ProtocolAgainstSimulatedUnit, ReadAllMirrorsTheUnitByteForByte) {
@@ -124,7 +101,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
         const std::optional<SystemImage> dumped = simulator.dumpedImage();
         ASSERT_TRUE(dumped);
         const SystemImage expected =
-            expectedAfterWriteAll(demoInstallation().systemdaten, manager.model.systemdaten, c.levelThree);
+            imageAfterWriteAll(demoInstallation().systemdaten, manager.model.systemdaten, c.levelThree);
         EXPECT_EQ(differences(*dumped, expected), QList<int>{});
         EXPECT_EQ((*dumped)(34544 + 53) == modified(34544 + 53), !c.levelThree)
             << "field 54 of an amplifier row is sent at level 4 only";
