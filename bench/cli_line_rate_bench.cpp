@@ -1,3 +1,4 @@
+#include "bench/qt_benchmark_main.h"
 #include "cli/transfer_sizes.h"
 #include "core/config_file.h"
 #include "core/demo_installation.h"
@@ -92,10 +93,4 @@ BENCHMARK(cliReadAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kS
 BENCHMARK(cliWriteAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SONVERO_BENCHMARK_MAIN_WITH(QCoreApplication)

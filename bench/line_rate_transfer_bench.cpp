@@ -1,3 +1,4 @@
+#include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/frames.h"
 #include "core/image_layout.h"
@@ -112,10 +113,4 @@ BENCHMARK(readAllAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kS
 BENCHMARK(writeAllAtLineRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SONVERO_BENCHMARK_MAIN_WITH(QCoreApplication)

@@ -1,3 +1,4 @@
+#include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
@@ -38,10 +39,4 @@ BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeate
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SONVERO_BENCHMARK_MAIN_WITH(QApplication)
