@@ -7,6 +7,7 @@
 #include "core/system_model.h"
 #include "core/whole_file.h"
 #include "support/cli_program.h"
+#include "support/demo_images.h"
 
 #include <QFile>
 #include <QStringList>
@@ -14,25 +15,6 @@
 
 // What the end-to-end tests of the command-line tool share: the demo installation the simulated unit
 // starts with, image comparisons, and a console for the tool run in-process.
-
-inline const SystemModel& demoInstallation() {
-    static const SystemModel model = [] {
-        SystemModel installation;
-        demo::buildInstallation(installation);
-        return installation;
-    }();
-    return model;
-}
-
-// Addresses where two images differ within what a configuration file holds.
-inline QList<int> differences(const SystemImage& a, const SystemImage& b, int first = layout::kFileFirst,
-                              int last = layout::kLastAddress) {
-    QList<int> found;
-    for (int address = first; address <= last; ++address)
-        if (a(address) != b(address))
-            found << address;
-    return found;
-}
 
 inline std::optional<SystemImage> imageInFile(const QString& path) {
     const SystemImage empty{"systemdaten"};

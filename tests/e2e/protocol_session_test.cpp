@@ -4,6 +4,7 @@
 #include "core/qt_timeline.h"
 #include "core/system_model.h"
 #include "core/whole_file.h"
+#include "support/demo_images.h"
 #include "support/scaled_timeline.h"
 #include "support/simulated_manager.h"
 #include "support/simulator_process.h"
@@ -18,23 +19,6 @@ namespace {
 using Outcome = ProtocolEvents::Outcome;
 
 constexpr int kWriteAllSpeedUp = 20;
-
-const SystemModel& demoInstallation() {
-    static const SystemModel model = [] {
-        SystemModel installation;
-        demo::buildInstallation(installation);
-        return installation;
-    }();
-    return model;
-}
-
-QList<int> differences(const SystemImage& a, const SystemImage& b) {
-    QList<int> found;
-    for (int address = layout::kFileFirst; address <= layout::kLastAddress; ++address)
-        if (a(address) != b(address))
-            found << address;
-    return found;
-}
 
 // A configuration that differs from the demo in every region the write-all sequence sends, and in
 // bytes it must not send (row fields past the level's length, a power unit's 16th byte, the received-

@@ -4,6 +4,7 @@
 #include "core/system_model.h"
 #include "core/whole_file.h"
 #include "e2e/raw_link.h"
+#include "support/demo_images.h"
 #include "support/simulator_process.h"
 
 #include <QTemporaryDir>
@@ -12,29 +13,11 @@
 namespace {
 using frames::Control;
 
-const SystemModel& demoInstallation() {
-    static const SystemModel model = [] {
-        SystemModel installation;
-        demo::buildInstallation(installation);
-        return installation;
-    }();
-    return model;
-}
-
 QByteArray region(const SystemImage& image, int first, int last) {
     QByteArray bytes;
     for (int address = first; address <= last; ++address)
         bytes.append(static_cast<char>(image(address)));
     return bytes;
-}
-
-// Addresses where two images differ within what a configuration file holds.
-QList<int> differences(const SystemImage& a, const SystemImage& b) {
-    QList<int> found;
-    for (int address = layout::kFileFirst; address <= layout::kLastAddress; ++address)
-        if (a(address) != b(address))
-            found << address;
-    return found;
 }
 
 bool goodChecksum(const QByteArray& frame) {

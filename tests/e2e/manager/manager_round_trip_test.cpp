@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "core/image_layout.h"
 #include "core/qt_serial_device.h"
+#include "support/demo_images.h"
 #include "support/recording_prompts.h"
 #include "support/scaled_timeline.h"
 #include "support/simulator_process.h"
@@ -89,10 +90,7 @@ private slots:
         const std::optional<SystemImage> unit = simulator.dumpedImage();
         QVERIFY(unit.has_value());
         const int unit1 = w.model().blockStart(1);
-        QList<int> changed;
-        for (int address = layout::kFileFirst; address <= layout::kReceivedLast; ++address)
-            if ((*unit)(address) != read(address))
-                changed << address;
+        const QList<int> changed = differences(*unit, read, layout::kFileFirst, layout::kReceivedLast);
         // The take-over also clears the unit's software revision (field 17), as the window does.
         QList<int> expected{unit1 + relayField - 1};
         if (revision != 0)
