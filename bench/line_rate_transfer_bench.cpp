@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 // Read-all and write-all against the simulated unit at the real line rate (960 bytes/s each way):
 // how far the transfers stay from the line's own time, and how long the program's event loop is
@@ -59,53 +60,74 @@ void report(benchmark::State& state, double totalMs, double wireMs, double stall
     state.counters["longest_stall_ms"] = stallMs;
 }
 
+// The Manager's side logged in at level 4 on a simulated unit that runs at line rate.
+struct LineRateLink {
+    LineRateLink()
+        : manager(simulator.linkPath(), timeline) {
+        ready = simulator.started() && manager.login(demo::kLevel4Code);
+    }
+
+    SimulatorProcess simulator{QStringList{QStringLiteral("--line-rate")}};
+    QtTimeline timeline;
+    SimulatedManager manager;
+    bool ready = false;
+};
+
+struct TimedRun {
+    double totalMs;
+    double longestStallMs;
+};
+
+// Starts a transfer and runs the event loop until it is done; nothing when it did not finish in time.
+template <typename Start, typename Done>
+std::optional<TimedRun> timed(Start start, Done done, int timeoutMs) {
+    StallWatch stalls;
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    if (!waitUntil(done, timeoutMs))
+        return std::nullopt;
+    return TimedRun{clock.nsecsElapsed() / 1e6, stalls.longestMs()};
+}
+
 void readAllAtLineRate(benchmark::State& state) {
     for (auto _ : state) {
-        SimulatorProcess simulator({QStringLiteral("--line-rate")});
-        QtTimeline timeline;
-        SimulatedManager manager(simulator.linkPath(), timeline);
-        if (!simulator.started() || !manager.login(demo::kLevel4Code)) {
+        LineRateLink link;
+        if (!link.ready) {
             state.SkipWithError("Die simulierte Zentrale antwortet nicht.");
             return;
         }
-        StallWatch stalls;
-        QElapsedTimer clock;
-        clock.start();
-        manager.readAll();
-        const bool done = waitUntil([&] { return manager.responded(frames::befehl_systemdaten); }, 120000);
-        const double totalMs = clock.nsecsElapsed() / 1e6;
-        if (!done) {
+        SimulatedManager& manager = link.manager;
+        const std::optional<TimedRun> run =
+            timed([&] { manager.readAll(); }, [&] { return manager.responded(frames::befehl_systemdaten); },
+                  120000);
+        if (!run) {
             state.SkipWithError("Keine Systemdaten empfangen.");
             return;
         }
         // Two requests out, the switching times and the system data back.
         const qint64 bytes = 2 * 5 + 2 + frames::responseLength(frames::befehl_gongzeiten) + 2 +
                              frames::responseLength(frames::befehl_systemdaten);
-        report(state, totalMs, bytes / kLineBytesPerMs, stalls.longestMs());
+        report(state, run->totalMs, bytes / kLineBytesPerMs, run->longestStallMs);
     }
 }
 
 void writeAllAtLineRate(benchmark::State& state) {
     for (auto _ : state) {
-        SimulatorProcess simulator({QStringLiteral("--line-rate")});
-        QtTimeline timeline;
-        SimulatedManager manager(simulator.linkPath(), timeline);
-        if (!simulator.started() || !manager.login(demo::kLevel4Code)) {
+        LineRateLink link;
+        if (!link.ready) {
             state.SkipWithError("Die simulierte Zentrale antwortet nicht.");
             return;
         }
+        SimulatedManager& manager = link.manager;
         demo::buildInstallation(manager.model);
-        StallWatch stalls;
-        QElapsedTimer clock;
-        clock.start();
-        manager.writeAll();
-        const bool done = waitUntil([&] { return manager.finished.has_value(); }, 300000);
-        const double totalMs = clock.nsecsElapsed() / 1e6;
-        if (!done || *manager.finished != SimulatedManager::Outcome::Completed) {
+        const std::optional<TimedRun> run =
+            timed([&] { manager.writeAll(); }, [&] { return manager.finished.has_value(); }, 300000);
+        if (!run || *manager.finished != SimulatedManager::Outcome::Completed) {
             state.SkipWithError("Systemdaten schreiben nicht abgeschlossen.");
             return;
         }
-        report(state, totalMs, writeAllLineBytes() / kLineBytesPerMs, stalls.longestMs());
+        report(state, run->totalMs, writeAllLineBytes() / kLineBytesPerMs, run->longestStallMs);
     }
 }
 

@@ -56,6 +56,18 @@ protected:
                 acknowledge(*status);
     }
 
+    // Logs in and starts a write-all; CU1 is handed over at 500 ms and on the line until 23165 ms.
+    // Returns at 23000 ms, before any waiting tick could count.
+    void startAndPutFirstSettingsBlockOnTheLine() {
+        logIn();
+        ASSERT_TRUE(begin());
+        answerNewFrames(acceptAll);
+        drainPort();
+        timeline.advance(500);
+        drainPort();
+        timeline.advance(22500);
+    }
+
     QList<FrameKind> kinds() const {
         QList<FrameKind> result;
         for (const QByteArray& frame : device->writes)
@@ -237,26 +249,14 @@ TEST_F(WriteAllTest, TenSilentTicksAfterTheFrameLeftAbandonTheSequenceAndSaySo) 
 }
 
 TEST_F(WriteAllTest, WaitingTicksBeforeTheLineTimeHasPassedDoNotCount) {
-    logIn();
-    ASSERT_TRUE(begin());
-    answerNewFrames(acceptAll);
-    drainPort();
-    timeline.advance(500); // CU1 handed over at 500 ms, on the line until 23165 ms
-    drainPort();
-    timeline.advance(22500);
+    startAndPutFirstSettingsBlockOnTheLine();
     EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
     timeline.advance(500);
     EXPECT_EQ(session->writeAll().warte_zaehler(), 1);
 }
 
 TEST_F(WriteAllTest, WaitingTicksAddUpAcrossSequences) {
-    logIn();
-    ASSERT_TRUE(begin());
-    answerNewFrames(acceptAll);
-    drainPort();
-    timeline.advance(500); // CU1 handed over at 500 ms, on the line until 23165 ms
-    drainPort();
-    timeline.advance(22500);
+    startAndPutFirstSettingsBlockOnTheLine();
     timeline.advance(1500); // three waiting ticks
     EXPECT_EQ(session->writeAll().warte_zaehler(), 3);
     answerNewFrames(acceptAll);

@@ -33,6 +33,16 @@ struct Line {
     int login(const char* code = demo::kLevel4Code) {
         return link.statusFor(frames::loginFrame(QString::fromLatin1(code)));
     }
+    // Requests what "Systemdaten lesen" requests; both answers, when both came.
+    std::optional<std::pair<QByteArray, QByteArray>> readAll() {
+        link.send(frames::controlFrame(Control::RequestSwitchingTimes) +
+                  frames::controlFrame(Control::RequestSystemData));
+        const std::optional<QByteArray> times = link.nextAnswer();
+        const std::optional<QByteArray> data = link.nextAnswer();
+        if (!times || !data)
+            return std::nullopt;
+        return std::make_pair(*times, *data);
+    }
 
     SimulatorProcess simulator;
     RawLink link;
@@ -65,15 +75,13 @@ TEST(SimulatedUnit, ReadAllDeliversTheImageByteForByte) {
     Line line;
     ASSERT_TRUE(line.connected);
     ASSERT_EQ(line.login(), 4);
-    line.link.send(frames::controlFrame(Control::RequestSwitchingTimes) +
-                   frames::controlFrame(Control::RequestSystemData));
-    const std::optional<QByteArray> times = line.link.nextAnswer();
-    const std::optional<QByteArray> data = line.link.nextAnswer();
-    ASSERT_TRUE(times && data);
-    EXPECT_TRUE(goodChecksum(*times) && goodChecksum(*data));
+    const auto answers = line.readAll();
+    ASSERT_TRUE(answers);
+    const auto& [times, data] = *answers;
+    EXPECT_TRUE(goodChecksum(times) && goodChecksum(data));
     const SystemImage& image = demoInstallation().systemdaten;
-    EXPECT_EQ(times->mid(2, 1024), region(image, layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast));
-    EXPECT_EQ(data->mid(2, 51968), region(image, layout::kReceivedFirst, layout::kReceivedLast));
+    EXPECT_EQ(times.mid(2, 1024), region(image, layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast));
+    EXPECT_EQ(data.mid(2, 51968), region(image, layout::kReceivedFirst, layout::kReceivedLast));
     const std::optional<SystemImage> dumped = line.simulator.dumpedImage();
     ASSERT_TRUE(dumped);
     EXPECT_EQ(differences(*dumped, image), QList<int>{});
@@ -146,14 +154,12 @@ TEST(SimulatedUnit, CorruptedAnswerArrivesWholeWithAWrongChecksum) {
     Line line({QStringLiteral("--corrupt"), QStringLiteral("225")});
     ASSERT_TRUE(line.connected);
     ASSERT_EQ(line.login(), 4);
-    line.link.send(frames::controlFrame(Control::RequestSwitchingTimes) +
-                   frames::controlFrame(Control::RequestSystemData));
-    const std::optional<QByteArray> times = line.link.nextAnswer();
-    const std::optional<QByteArray> data = line.link.nextAnswer();
-    ASSERT_TRUE(times && data);
-    EXPECT_TRUE(goodChecksum(*times));
-    EXPECT_FALSE(goodChecksum(*data));
-    EXPECT_EQ(data->mid(2, 51968),
+    const auto answers = line.readAll();
+    ASSERT_TRUE(answers);
+    const auto& [times, data] = *answers;
+    EXPECT_TRUE(goodChecksum(times));
+    EXPECT_FALSE(goodChecksum(data));
+    EXPECT_EQ(data.mid(2, 51968),
               region(demoInstallation().systemdaten, layout::kReceivedFirst, layout::kReceivedLast));
 }
 
