@@ -22,7 +22,7 @@ class PopupComboBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr const char* kVersion = "1.5.6";
+    static constexpr const char* kVersion = SONVERO_VERSION;
 
     explicit MainWindow(std::unique_ptr<ComPort> port, QWidget* parent = nullptr);
     // With the timeline that drives the protocol's timers (tests pass one they move by hand).
