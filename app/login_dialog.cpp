@@ -1,5 +1,6 @@
 #include "app/login_dialog.h"
 
+#include "ui/password_box.h"
 #include "ui/user_prompts.h"
 
 #include <QGridLayout>
@@ -23,7 +24,7 @@ LoginDialog::LoginDialog(const QString& lastCode, QWidget* parent)
     caption->setToolTip(QStringLiteral("Passwort Zugangsebene 4"));
     code_ = new QLineEdit(lastCode, this);
     code_->setObjectName(QStringLiteral("an_Code"));
-    code_->setEchoMode(QLineEdit::Password);
+    makePasswordBox(*code_);
     code_->setMaxLength(kCodeLength);
     caption->setBuddy(code_);
 

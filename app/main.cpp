@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "core/qt_serial_device.h"
+#include "ui/german_translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(MainWindow::kVersion));
+    installGermanTranslation();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sonvero Manager: Anlagenkonfiguration, Systempflege"));

@@ -7,6 +7,7 @@
 #include "app/transfer_commands.h"
 #include "core/program_path.h"
 #include "core/qt_timeline.h"
+#include "ui/password_box.h"
 #include "ui/placeholder_dialog.h"
 #include "ui/popup_combo_box.h"
 #include "ui/user_prompts.h"
@@ -150,7 +151,7 @@ void MainWindow::buildCentralArea() {
     serAktiv_ = hiddenField(central, "ser_aktiv");
     code_ = hiddenField(central, "Code");
     code_->setMaxLength(6);
-    code_->setEchoMode(QLineEdit::Password);
+    makePasswordBox(*code_);
     QLineEdit* settings = hiddenField(central, "Com_setting");
     settings->setText(QString::fromLatin1(ComPort::kSettings));
 
@@ -164,6 +165,8 @@ void MainWindow::buildCentralArea() {
 void MainWindow::buildMenus() {
     for (const MenuSpec& spec : mainMenuTree()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
+        // "Datei" shows two separators in a row before "Beenden".
+        menu->setSeparatorsCollapsible(false);
         for (const MenuItemSpec& item : spec.items) {
             if (!item.name) {
                 menu->addSeparator();

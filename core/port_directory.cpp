@@ -25,10 +25,21 @@ PortDirectory PortDirectory::scan(const QStringList& extraDevices) {
     };
     std::sort(found.begin(), found.end(),
               [&](const QString& a, const QString& b) { return key(a) < key(b); });
+    return arrange(found, extraDevices);
+}
+
+PortDirectory PortDirectory::arrange(QStringList systemDevices, const QStringList& extraDevices) {
+    // The devices named on the command line are the ones the user means: each gets a number, and
+    // the system's own devices that nobody named give way, from the last, when all are taken.
+    QStringList extras;
     for (const QString& extra : extraDevices)
-        if (!found.contains(extra))
-            found << extra;
-    return PortDirectory(found);
+        if (!systemDevices.contains(extra) && !extras.contains(extra))
+            extras << extra;
+    for (qsizetype i = systemDevices.size() - 1;
+         i >= 0 && systemDevices.size() + extras.size() > kHighestNumber; --i)
+        if (!extraDevices.contains(systemDevices[i]))
+            systemDevices.removeAt(i);
+    return PortDirectory(systemDevices + extras);
 }
 
 QString PortDirectory::device(int number) const {

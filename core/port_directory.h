@@ -12,6 +12,9 @@ public:
     explicit PortDirectory(QStringList devices);
 
     static PortDirectory scan(const QStringList& extraDevices);
+    // The system's devices in their order, then the extra devices that the system does not list.
+    // Extra devices are never cut: system devices nobody named make room for them.
+    static PortDirectory arrange(QStringList systemDevices, const QStringList& extraDevices);
 
     // The device of port number n, or an empty text when n stands for none.
     QString device(int number) const;

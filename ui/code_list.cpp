@@ -15,16 +15,18 @@ void CodeList::setEntries(const QStringList& entries, int minimumChars) {
     fillList(*this, entries, minimumChars);
 }
 
-void CodeList::showCode(int code) {
+bool CodeList::showCode(int code) {
     dropUnknownEntry();
     int position = coding_.positionOf(*this, code);
     // The code the rule gives an empty list ("not set") is shown as no selection.
-    if (position < 0 && coding_.codeAt(*this, -1) != code) {
+    const bool known = position >= 0 || coding_.codeAt(*this, -1) == code;
+    if (!known) {
         addItem(QString::number(code) + QStringLiteral(" ?"));
         unknownCode_ = code;
         position = count() - 1;
     }
     choose(position);
+    return known;
 }
 
 void CodeList::choose(int position) {

@@ -23,7 +23,9 @@ public:
 
     // Selects the entry of code, or the extra entry holding it, or no entry for the code that the
     // rule gives a list without a selection (-1, or 0 for position + 1); then runs the click.
-    void showCode(int code);
+    // Returns false when no entry stands for the code and the extra " ?" entry shows it, so that a
+    // window can say the record needs checking.
+    bool showCode(int code);
     // Selects the entry at position (-1: none); then runs the click.
     void choose(int position);
 

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Headings are drawn with the alignment as text flags, so they wrap long headings onto two lines.
@@ -55,6 +57,13 @@ GridTable::GridTable(int rows, int columns, FirstColumn firstColumn, QWidget* pa
         corner_ = cornerButton;
         connect(cornerButton, &QAbstractButton::clicked, this, [this] { emit clicked(0, 0); });
         corner_->installEventFilter(this);
+    }
+    for (QWidget* surface : {table_->viewport(), table_->horizontalHeader()->viewport(),
+                             table_->verticalHeader()->viewport(), corner_}) {
+        if (!surface)
+            continue;
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
     }
 }
 
@@ -172,12 +181,51 @@ QRect GridTable::mapped(const QWidget* from, const QRect& rect) const {
     return QRect(from->mapTo(this, rect.topLeft()), rect.size());
 }
 
+int GridTable::currentRow() const {
+    const int row = table_->currentRow();
+    return row < 0 ? -1 : row + 1;
+}
+
+void GridTable::setCurrentRow(int row) {
+    const int column = std::max(table_->currentColumn(), 0);
+    table_->setCurrentCell(row < 1 ? -1 : tableRow(row), row < 1 ? -1 : column);
+}
+
 bool GridTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == corner_ && event->type() == QEvent::Paint && !cornerText_.isEmpty()) {
         paintCorner(*corner_);
         return true;
     }
+    if (event->type() == QEvent::MouseMove)
+        followPointer(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
     return QWidget::eventFilter(watched, event);
+}
+
+void GridTable::followPointer(QWidget* surface, const QPoint& position) {
+    int row = -1;
+    int column = -1;
+    if (surface == corner_) {
+        row = 0;
+        column = 0;
+    } else if (surface == table_->horizontalHeader()->viewport()) {
+        const int section = table_->horizontalHeader()->logicalIndexAt(position.x());
+        row = 0;
+        column = section < 0 ? -1 : gridColumn(section);
+    } else if (surface == table_->verticalHeader()->viewport()) {
+        const int section = table_->verticalHeader()->logicalIndexAt(position.y());
+        row = section < 0 ? -1 : section + 1;
+        column = 0;
+    } else {
+        const int r = table_->rowAt(position.y());
+        const int c = table_->columnAt(position.x());
+        row = r < 0 ? -1 : r + 1;
+        column = c < 0 ? -1 : gridColumn(c);
+    }
+    // Past the last row or column nothing is under the pointer; the last cell stays reported.
+    if (row < 0 || column < 0 || QPoint(column, row) == pointerCell_)
+        return;
+    pointerCell_ = QPoint(column, row);
+    emit pointerOverCell(row, column);
 }
 
 void GridTable::paintCorner(QWidget& corner) {

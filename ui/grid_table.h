@@ -34,9 +34,16 @@ public:
     // Where the cell is drawn, in this widget's coordinates (empty while it is hidden).
     QRect cellRect(int row, int column) const;
 
+    // The data row that has the keyboard focus and is marked as current (-1: none). A click on a
+    // data cell makes its row current.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
 signals:
     // A click on any cell, headings and the corner included.
     void clicked(int row, int column);
+    // The pointer moved onto another cell (headings and the corner included), without a button.
+    void pointerOverCell(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +53,7 @@ private:
     int tableColumn(int column) const { return headingColumn_ ? column - 1 : column; }
     int gridColumn(int tableColumn) const { return headingColumn_ ? tableColumn + 1 : tableColumn; }
     QRect mapped(const QWidget* from, const QRect& rect) const;
+    void followPointer(QWidget* surface, const QPoint& position);
     void paintCorner(QWidget& corner);
 
     int rows_;
@@ -55,4 +63,5 @@ private:
     QWidget* corner_ = nullptr;
     QString cornerText_;
     QVector<Qt::Alignment> alignments_;
+    QPoint pointerCell_{-1, -1}; // (column, row) last reported under the pointer
 };

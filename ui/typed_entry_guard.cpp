@@ -20,14 +20,20 @@ bool TypedEntryGuard::settle() {
     if (settling_ || typed == list_.itemText(list_.currentIndex()))
         return true;
     settling_ = true;
-    const int position = findEntry(list_, typed);
-    if (position >= 0)
+    const bool none = !noneText_.isEmpty() && (typed.trimmed().isEmpty() || typed.trimmed() == noneText_);
+    const int position = none ? -1 : findEntry(list_, typed);
+    if (position >= 0 || none)
         list_.choose(position);
     // The box reads exactly the chosen entry again, also after a text that differed only in case.
     list_.lineEdit()->setText(list_.itemText(list_.currentIndex()));
-    if (position < 0)
+    if (position < 0 && !none)
         prompts().message(list_.window(),
                           QStringLiteral("„%1“ ist kein Eintrag dieser Liste.").arg(typed.trimmed()));
     settling_ = false;
-    return position >= 0;
+    return position >= 0 || none;
+}
+
+void TypedEntryGuard::acceptAsNone(const QString& text) {
+    noneText_ = text;
+    list_.lineEdit()->setPlaceholderText(text);
 }

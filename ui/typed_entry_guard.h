@@ -18,7 +18,12 @@ public:
     // use. False if the text was refused.
     bool settle();
 
+    // A text that stands for no entry chosen (a box that starts as "-"): typing it, or emptying the
+    // box, clears the choice instead of being refused. The box shows the text as its placeholder.
+    void acceptAsNone(const QString& text);
+
 private:
     CodeList& list_;
+    QString noneText_;
     bool settling_ = false;
 };

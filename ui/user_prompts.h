@@ -12,6 +12,8 @@ public:
 
     virtual void message(QWidget* parent, const QString& text) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // A question with the buttons OK and Cancel; true for OK.
+    virtual bool askOkCancel(QWidget* parent, const QString& text) = 0;
     // An empty result means the dialog was cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;

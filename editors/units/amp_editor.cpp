@@ -5,6 +5,7 @@
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
 
@@ -75,16 +76,23 @@ std::int16_t& AmpEditor::field(int j) {
 }
 
 int AmpEditor::atLeastOne(int j) {
-    if (field(j) == 0)
+    if (repairs_ && field(j) == 0)
         field(j) = 1;
     return field(j);
+}
+
+int AmpEditor::debounce() {
+    if (repairs_ && (field(13) < 1 || field(13) > 15))
+        field(13) = 4;
+    return field(13);
 }
 
 void AmpEditor::date_setzen(int n) {
     model_.aktuelle_unit = n;
     c_.unitid->setCurrentIndex(n - 1);
 
-    if (field(1) > kLastType)
+    repairs_ = field(1) <= kLastType;
+    if (!repairs_)
         prompts().message(this, QString::number(field(1)));
     c_.GID->showCode(field(1));
     for (int i = 0; i < 4; ++i)
@@ -102,14 +110,13 @@ void AmpEditor::date_setzen(int n) {
     c_.EV1[5]->showCode(atLeastOne(10));
     c_.EV2[5]->showCode(atLeastOne(11));
     c_.Pilot_mess->showCode(atLeastOne(12));
-    if (field(13) < 1 || field(13) > 15)
-        field(13) = 4;
-    c_.datentprellung->showCode(field(13));
+    c_.datentprellung->showCode(debounce());
     showBits(c_.impa, field(14));
     showBits(c_.impb, field(15));
     showBits(c_.Typrel, field(16));
     c_.LB_Version->setText(versionText(field(17)));
-    field(18) = 0;
+    if (repairs_)
+        field(18) = 0;
     showBits(c_.Check1.mid(0, 8), field(19));
     showBits(c_.Check1.mid(8, 8), field(20));
     showBits(c_.Check2.mid(0, 8), field(21));
@@ -134,17 +141,11 @@ void AmpEditor::date_setzen(int n) {
     c_.MUZone[1]->showCode(field(55));
 }
 
-void AmpEditor::store(int j, std::optional<int> value) {
-    if (!value) {
-        prompts().message(this, QStringLiteral("AMP"));
-        return;
-    }
-    field(j) = static_cast<std::int16_t>(*value);
-}
-
 void AmpEditor::daten_uebernehmen() {
     if (!unitGuard_->settle())
         return;
+    TakeOverSteps steps(*this, QStringLiteral("AMP"));
+    const auto store = [&](int j, std::optional<int> value) { steps.store(field(j), value); };
     store(1, c_.GID->code());
     for (int i = 0; i < 4; ++i)
         store(2 + i, c_.LSID[i]->code());

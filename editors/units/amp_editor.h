@@ -36,12 +36,13 @@ private:
     void onAmplifierNumberPicked();
 
     std::int16_t& field(int j);
-    // Stores a value a control yields; a control without one reports "AMP" and the field stays.
-    void store(int j, std::optional<int> value);
-    // A field repaired from 0 to 1 before it is shown.
+    // The repairs showing a unit makes: a field from 0 to 1, the debounce into 1..15. A row whose type
+    // no entry stands for is never repaired: it may belong to another kind of device.
     int atLeastOne(int j);
+    int debounce();
 
     SystemModel& model_;
     AmpControls c_;
     TypedEntryGuard* unitGuard_;
+    bool repairs_ = true; // whether the shown unit's row may be repaired
 };

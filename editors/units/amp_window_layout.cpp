@@ -3,6 +3,7 @@
 #include "ui/code_list.h"
 #include "ui/control_array.h"
 #include "ui/list_entries.h"
+#include "ui/window_builder.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -19,7 +20,6 @@ namespace {
 constexpr int kLines = 16;
 constexpr int kZoneRelays = 8;
 constexpr int kInputs = 8;
-constexpr int kLabelChars = 16;
 
 // The lists of the window, prepared once and shared by every list that shows them.
 struct Entries {
@@ -60,56 +60,14 @@ QVector<int> groupCodes() {
     return codes;
 }
 
-class Builder {
-public:
-    explicit Builder(QDialog& window)
-        : window_(window) {}
-
-    CodeList* list(const QString& name, ListCoding coding, const QStringList& entries, int minimumChars) {
-        auto* control = new CodeList(std::move(coding), &window_);
-        control->setObjectName(name);
-        control->setEntries(entries, minimumChars);
-        return control;
-    }
-    QList<CodeList*> lists(const QString& name, int count, const ListCoding& coding,
-                           const std::function<const QStringList&(int)>& entries, int minimumChars) {
-        return makeControlArray(name, count, [&](int k) {
-            auto* control = new CodeList(coding, &window_);
-            control->setEntries(entries(k), minimumChars);
-            return control;
-        });
-    }
-    QList<QCheckBox*> checkBoxes(const QString& name, int count) {
-        return makeControlArray(name, count, [this](int) { return new QCheckBox(&window_); });
-    }
-    QList<QLineEdit*> labelBoxes(const QString& name, int count) {
-        return makeControlArray(name, count, [this](int) {
-            auto* box = new QLineEdit(&window_);
-            box->setMaxLength(kLabelChars);
-            return box;
-        });
-    }
-    QLabel* caption(const QString& text) { return new QLabel(text, &window_); }
-    QPushButton* button(const QString& name, const QString& text) {
-        auto* control = new QPushButton(text, &window_);
-        control->setObjectName(name);
-        control->setAutoDefault(false);
-        return control;
-    }
-
-private:
-    QDialog& window_;
-};
-
-void createControls(Builder& b, const Entries& e, AmpControls& c) {
+void createControls(WindowBuilder& b, const Entries& e, AmpControls& c) {
     c.unitid = b.list("unitid", ListCoding::positionPlusOne(), e.units, 4);
     c.GID = b.list("GID", ListCoding::position(), e.types, 11);
     c.Command1 = b.button("Command1", "Zurücksetzen");
     c.beenden_amp = b.button("beenden_amp", "Abbruch Schließen");
     c.Daten_uebernehmen = b.button("Daten_uebernehmen", "Übernehmen");
 
-    c.LSID = b.lists(
-        "LSID", 4, ListCoding::codes(groupCodes()), [&](int) -> auto& { return e.groups; }, 11);
+    c.LSID = b.lists("LSID", 4, ListCoding::codes(groupCodes()), e.groups, 11);
     c.Check1 = b.checkBoxes("Check1", kLines);
     c.Check2 = b.checkBoxes("Check2", kLines);
     // Lines 1-4 and 9-12 are fed by EV 1 at home, lines 5-8 and 13-16 by EV 2; either way the
@@ -123,12 +81,9 @@ void createControls(Builder& b, const Entries& e, AmpControls& c) {
         box->setEnabled(false);
 
     // The relay zone list shows zone numbers 1..256 and stores them as 0..255, the position.
-    c.linierel = b.lists(
-        "linierel", kZoneRelays, ListCoding::position(), [&](int) -> auto& { return e.zones; }, 5);
-    c.priorel = b.lists(
-        "priorel", kZoneRelays, ListCoding::numberShown(), [&](int) -> auto& { return e.priorities; }, 5);
-    c.Typrel = b.lists(
-        "Typrel", kZoneRelays, ListCoding::position(), [&](int) -> auto& { return e.relayTypes; }, 9);
+    c.linierel = b.lists("linierel", kZoneRelays, ListCoding::position(), e.zones, 5);
+    c.priorel = b.lists("priorel", kZoneRelays, ListCoding::numberShown(), e.priorities, 5);
+    c.Typrel = b.lists("Typrel", kZoneRelays, ListCoding::position(), e.relayTypes, 9);
     c.impa = b.checkBoxes("impa", kZoneRelays);
     c.impb = b.checkBoxes("impb", kZoneRelays);
 
@@ -138,8 +93,7 @@ void createControls(Builder& b, const Entries& e, AmpControls& c) {
     c.txt_bez_eingang = b.labelBoxes("txt_bez_eingang", kInputs);
 
     const ListCoding number = ListCoding::numberShown();
-    c.EV_NR = b.lists(
-        "EV_NR", 2, number, [&](int) -> auto& { return e.amplifiers; }, 5);
+    c.EV_NR = b.lists("EV_NR", 2, number, e.amplifiers, 5);
     const std::function<const QStringList&(int)> amplifierEntries = [&](int k) -> const QStringList& {
         const QStringList* byControl[] = {&e.sources, &e.gains,  &e.volumes,
                                           &e.nibble,  &e.nibble, &e.pilotLevels};
@@ -148,25 +102,17 @@ void createControls(Builder& b, const Entries& e, AmpControls& c) {
     c.EV1 = b.lists("EV1", 6, number, amplifierEntries, 5);
     c.EV2 = b.lists("EV2", 6, number, amplifierEntries, 5);
     // The standby assignment is the high nibble of its field, the priority the low one.
-    c.HAV_NR = b.lists(
-        "HAV_NR", 2, ListCoding::position(), [&](int) -> auto& { return e.standby; }, 5);
-    c.HAV_PRIO = b.lists(
-        "HAV_PRIO", 2, number, [&](int) -> auto& { return e.nibble; }, 5);
-    c.MUZone = b.lists(
-        "MUZone", 2, ListCoding::position(), [&](int) -> auto& { return e.nibble; }, 5);
+    c.HAV_NR = b.lists("HAV_NR", 2, ListCoding::position(), e.standby, 5);
+    c.HAV_PRIO = b.lists("HAV_PRIO", 2, number, e.nibble, 5);
+    c.MUZone = b.lists("MUZone", 2, ListCoding::position(), e.nibble, 5);
 
     c.Pilot_mess = b.list("Pilot_mess", number, e.pilotLevels, 5);
     c.datentprellung = b.list("datentprellung", ListCoding::positionPlusOne(), e.debounce, 5);
 }
 
-QHBoxLayout* unitRow(Builder& b, AmpControls& c) {
+QHBoxLayout* unitRow(WindowBuilder& b, AmpControls& c) {
     auto* row = new QHBoxLayout;
-    auto* title = b.caption("Amp / Relais Unit");
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    title->setFont(bold);
-    row->addWidget(title);
+    row->addWidget(b.title("Amp / Relais Unit"));
     row->addSpacing(24);
     row->addWidget(b.caption("Unit ID :"));
     row->addWidget(c.unitid);
@@ -174,8 +120,7 @@ QHBoxLayout* unitRow(Builder& b, AmpControls& c) {
     row->addWidget(b.caption("Typ :"));
     row->addWidget(c.GID);
     row->addSpacing(12);
-    c.LB_Version = b.caption(QString());
-    c.LB_Version->setObjectName("LB_Version");
+    c.LB_Version = b.namedCaption("LB_Version", QString());
     row->addWidget(c.LB_Version);
     row->addStretch();
     row->addWidget(c.Command1);
@@ -184,7 +129,7 @@ QHBoxLayout* unitRow(Builder& b, AmpControls& c) {
     return row;
 }
 
-QGroupBox* lineBlock(Builder& b, AmpControls& c) {
+QGroupBox* lineBlock(WindowBuilder& b, AmpControls& c) {
     auto* block = new QGroupBox;
     auto* grid = new QGridLayout(block);
     grid->addWidget(b.caption("Übw. EOL"), 0, 1);
@@ -228,7 +173,7 @@ QHBoxLayout* underLetters(const QLabel& heading, QCheckBox& a, QCheckBox& b) {
     return row;
 }
 
-QGroupBox* relayAndInputBlock(Builder& b, AmpControls& c) {
+QGroupBox* relayAndInputBlock(WindowBuilder& b, AmpControls& c) {
     auto* block = new QGroupBox;
     auto* grid = new QGridLayout(block);
     grid->addWidget(b.caption("Bereich relais"), 0, 0);
@@ -258,7 +203,7 @@ QGroupBox* relayAndInputBlock(Builder& b, AmpControls& c) {
     return block;
 }
 
-QGroupBox* amplifierPanel(Builder& b, AmpControls& c, int i) {
+QGroupBox* amplifierPanel(WindowBuilder& b, AmpControls& c, int i) {
     const QList<CodeList*>& ev = i == 0 ? c.EV1 : c.EV2;
     auto* panel = new QGroupBox(QStringLiteral("EV %1").arg(i + 1));
     panel->setObjectName(QStringLiteral("rahmen_ev_%1").arg(i));
@@ -278,7 +223,7 @@ QGroupBox* amplifierPanel(Builder& b, AmpControls& c, int i) {
     return panel;
 }
 
-void createCaptions(Builder& b, AmpControls& c) {
+void createCaptions(WindowBuilder& b, AmpControls& c) {
     const QStringList perAmplifier = {"Gain", "Volume", "Bass", "Höhen", "Pilotton"};
     const QStringList nf = perAmplifier + perAmplifier +
                            QStringList{"NF - Quelle", "NF - Quelle", "Verstärker Nr.", "Verstärker Nr."};
@@ -287,7 +232,7 @@ void createCaptions(Builder& b, AmpControls& c) {
     c.lb_ueber = makeControlArray("lb_ueber", 4, [&](int k) { return b.caption(standby[k % 2]); });
 }
 
-QHBoxLayout* bottomRow(Builder& b, AmpControls& c) {
+QHBoxLayout* bottomRow(WindowBuilder& b, AmpControls& c) {
     auto* row = new QHBoxLayout;
     row->addWidget(b.caption("Pilotton Messung :"));
     row->addWidget(c.Pilot_mess);
@@ -302,7 +247,7 @@ QHBoxLayout* bottomRow(Builder& b, AmpControls& c) {
 AmpControls buildAmpWindow(QDialog& window) {
     window.setObjectName("AMP");
     window.setWindowTitle("AMP Unit");
-    Builder b(window);
+    WindowBuilder b(window);
     static const Entries entries;
     AmpControls c{};
     createControls(b, entries, c);

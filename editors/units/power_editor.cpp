@@ -3,16 +3,15 @@
 #include "core/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
-#include "ui/control_array.h"
 #include "ui/list_entries.h"
 #include "ui/typed_entry_guard.h"
+#include "ui/window_builder.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,21 +22,6 @@ constexpr int kRepairedBattery = 3;
 
 // Values "Zurücksetzen" writes, by field; the software revision (field 16) keeps its value.
 constexpr std::pair<int, int> kResetValues[] = {{1, 0}, {2, 255}, {3, 255}, {15, 63}};
-
-CodeList* makeList(QWidget* parent, const char* name, ListCoding coding, const QStringList& entries,
-                   int minimumChars) {
-    auto* list = new CodeList(std::move(coding), parent);
-    list->setObjectName(name);
-    list->setEntries(entries, minimumChars);
-    return list;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 PowerEditor::PowerEditor(SystemModel& model, QWidget* parent)
@@ -50,45 +34,38 @@ PowerEditor::PowerEditor(SystemModel& model, QWidget* parent)
 void PowerEditor::buildWindow() {
     setObjectName("Power");
     setWindowTitle("Energieversorgung");
+    const WindowBuilder b(*this);
 
-    unitid_PU_ =
-        makeList(this, "unitid_PU", ListCoding::numberShown(), numberEntries(kFirstUnit, kLastUnit), 4);
+    unitid_PU_ = b.list("unitid_PU", ListCoding::numberShown(), numberEntries(kFirstUnit, kLastUnit), 4);
     unitGuard_ = new TypedEntryGuard(*unitid_PU_);
     // Type codes: 0 "keine", 3 "Power Unit"; 1 and 2 are amplifier and relay units.
-    pu_typ_ = makeList(this, "pu_typ", ListCoding::codes({0, 3}), {"keine", "Power Unit"}, 10);
-    RI_Wert_ =
-        makeList(this, "RI_Wert", ListCoding::positionPlusOne(), {"45 Ah", "65 Ah", "100 Ah", " - - "}, 7);
+    pu_typ_ = b.list("pu_typ", ListCoding::codes({0, 3}), {"keine", "Power Unit"}, 10);
+    RI_Wert_ = b.list("RI_Wert", ListCoding::positionPlusOne(), {"45 Ah", "65 Ah", "100 Ah", " - - "}, 7);
     batteryGuard_ = new TypedEntryGuard(*RI_Wert_);
-    RI_Wert_->lineEdit()->setPlaceholderText("-");
-    Check1_ = makeControlArray("Check1", kOutputs, [this](int) { return new QCheckBox(this); });
-    LB_Version_ = new QLabel(this);
-    LB_Version_->setObjectName("LB_Version");
-
-    auto* title = new QLabel("Power Unit", this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    title->setFont(bold);
+    // The box starts as "-": that, or an empty box, is no battery chosen and stored as 0.
+    batteryGuard_->acceptAsNone("-");
+    Check1_ = b.checkBoxes("Check1", kOutputs);
+    LB_Version_ = b.namedCaption("LB_Version", QString());
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel("Adresse :", this), 0, 0);
+    fields->addWidget(b.caption("Adresse :"), 0, 0);
     fields->addWidget(unitid_PU_, 0, 1);
-    fields->addWidget(new QLabel("Typ :", this), 1, 0);
+    fields->addWidget(b.caption("Typ :"), 1, 0);
     fields->addWidget(pu_typ_, 1, 1);
-    fields->addWidget(new QLabel("Akku Typ:", this), 2, 0);
+    fields->addWidget(b.caption("Akku Typ:"), 2, 0);
     fields->addWidget(RI_Wert_, 2, 1);
     fields->setColumnStretch(2, 1);
 
     auto* outputs = new QGroupBox("aktive Ausgänge", this);
     auto* outputGrid = new QGridLayout(outputs);
     for (int k = 0; k < kOutputs; ++k) {
-        outputGrid->addWidget(new QLabel(QString::number(k + 1), this), 0, k, Qt::AlignHCenter);
+        outputGrid->addWidget(b.caption(QString::number(k + 1)), 0, k, Qt::AlignHCenter);
         outputGrid->addWidget(Check1_[k], 1, k, Qt::AlignHCenter);
     }
 
-    auto* reset = makeButton(this, "bt_zuruecksetzen", "Zurücksetzen");
-    auto* close = makeButton(this, "Command1", "Abbruch Schließen");
-    auto* takeOver = makeButton(this, "pu_uebernahme", "Übernehmen");
+    QPushButton* reset = b.button("bt_zuruecksetzen", "Zurücksetzen");
+    QPushButton* close = b.button("Command1", "Abbruch Schließen");
+    QPushButton* takeOver = b.button("pu_uebernahme", "Übernehmen");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(LB_Version_);
     buttons->addStretch();
@@ -97,7 +74,7 @@ void PowerEditor::buildWindow() {
     buttons->addWidget(takeOver);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(b.title("Power Unit"));
     layout->addLayout(fields);
     layout->addWidget(outputs);
     layout->addLayout(buttons);

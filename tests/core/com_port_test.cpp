@@ -71,3 +71,33 @@ TEST(PortDirectory, DisplayTextCarriesTheNumberAndDevice) {
     EXPECT_TRUE(directory.device(3).isEmpty());
 }
 } // namespace
+
+TEST(PortDirectory, DevicesNamedOnTheCommandLineAreNeverCut) {
+    QStringList system;
+    for (int n = 0; n < 16; ++n)
+        system << QStringLiteral("/dev/ttyS%1").arg(n);
+    struct Case {
+        const char* name;
+        QStringList extras;
+        QStringList expectedTail; // the last devices of the directory
+        int expectedSize;
+    };
+    const Case cases[] = {
+        {"one pty with sixteen system ports", {"/dev/pts/3"}, {"/dev/ttyS14", "/dev/pts/3"}, 16},
+        {"two ptys", {"/dev/pts/3", "/dev/pts/4"}, {"/dev/ttyS13", "/dev/pts/3", "/dev/pts/4"}, 16},
+        {"a system port named again keeps its number",
+         {"/dev/ttyS15", "/dev/pts/3"},
+         {"/dev/ttyS13", "/dev/ttyS15", "/dev/pts/3"},
+         16},
+    };
+    for (const Case& c : cases) {
+        const PortDirectory directory = PortDirectory::arrange(system, c.extras);
+        const QStringList& devices = directory.devices();
+        EXPECT_EQ(devices.size(), c.expectedSize) << c.name;
+        EXPECT_EQ(devices.mid(devices.size() - c.expectedTail.size()), c.expectedTail) << c.name;
+        for (const QString& extra : c.extras)
+            EXPECT_GT(directory.numberOf(extra), 0) << c.name << " " << extra.toStdString();
+    }
+    EXPECT_EQ(PortDirectory::arrange({"/dev/ttyS0"}, {"/dev/pts/3"}).devices(),
+              (QStringList{"/dev/ttyS0", "/dev/pts/3"}));
+}

@@ -15,6 +15,10 @@ public:
         questions << text;
         return answerYes;
     }
+    bool askOkCancel(QWidget*, const QString& text) override {
+        questions << text;
+        return answerYes;
+    }
     QString openFileName(QWidget*, const QString& title, const QString& folder,
                          const QString& filter) override {
         dialogs << QStringList{title, folder, filter};
@@ -29,6 +33,6 @@ public:
     QStringList messages;
     QStringList questions;
     QList<QStringList> dialogs;
-    bool answerYes = true;
+    bool answerYes = true; // also OK to an OK/Cancel question
     QString nextFileName;
 };

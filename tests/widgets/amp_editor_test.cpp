@@ -6,6 +6,7 @@
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
 #include "ui/code_list.h"
+#include "ui/warning_colour.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,11 +100,8 @@ class AmpEditorTest : public QObject {
         emit target->activated(position);
     }
     void takeOver() { control<QPushButton>("Daten_uebernehmen")->click(); }
-    static bool red(const QWidget* w) { return w->palette().color(QPalette::Button) == QColor(255, 0, 0); }
-    static bool ordinary(const QWidget* w) {
-        return w->palette().color(QPalette::Button) == QApplication::palette(w).color(QPalette::Button) &&
-               w->palette().color(QPalette::Base) == QApplication::palette(w).color(QPalette::Base);
-    }
+    static bool red(const QWidget* w) { return showsWarningColour(*w); }
+    static bool ordinary(const QWidget* w) { return !showsWarningColour(*w) && w->styleSheet().isEmpty(); }
 
 private slots:
     void init() {
@@ -253,6 +251,21 @@ private slots:
         takeOver();
         QCOMPARE(row(model_, 5), cells);
         QCOMPARE(prompts_->messages, QStringList{"3"});
+    }
+
+    void aUnitOfAnotherKindIsShownButNeverRepaired() {
+        QVector<int> cells = row(model_, 7);
+        cells[1 - 1] = 3; // a power unit's type in an amplifier row
+        for (int j : {10, 11, 12, 23, 25, 28, 30})
+            cells[j - 1] = 0;
+        cells[13 - 1] = 200;
+        cells[18 - 1] = 7;
+        setRow(model_, 7, cells);
+        showUnit(7);
+        QCOMPARE(prompts_->messages, QStringList{"3"});
+        QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
+        QCOMPARE(control("Pilot_mess")->currentText(), QStringLiteral("0 ?"));
+        QCOMPARE(row(model_, 7), cells);
     }
 
     void showingRepairsTheNamedFields() {

@@ -54,7 +54,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, position);
         auto list = makeList(coding, entries);
-        list->showCode(code);
+        // Whether an entry stands for the code: windows that must say "check the data" ask this.
+        QCOMPARE(list->showCode(code), !shown.endsWith(" ?"));
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(list->currentIndex(), position);
         QCOMPARE(list->code(), std::optional<int>(code));

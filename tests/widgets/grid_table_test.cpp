@@ -85,6 +85,48 @@ private slots:
         grid.setRowHeightTwips(3, 300);
         QVERIFY(grid.isRowShown(3));
     }
+
+    void thePointerIsFollowedOverCellsAndHeadings() {
+        GridTable grid(9, 5, GridTable::FirstColumn::Headings);
+        grid.setText(0, 0, "Bereich");
+        grid.setColumnWidthTwips(0, 900);
+        for (int c = 1; c < 5; ++c)
+            grid.setColumnWidthTwips(c, 400);
+        grid.setRowHeightTwips(0, 800);
+        for (int r = 1; r < 9; ++r)
+            grid.setRowHeightTwips(r, 500);
+        grid.resize(400, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy over(&grid, &GridTable::pointerOverCell);
+        const QList<QPoint> path = {{4, 8}, {4, 8}, {1, 3}, {0, 3}, {2, 0}, {0, 0}};
+        for (const QPoint& cell : path) {
+            const QPoint point = grid.cellRect(cell.y(), cell.x()).center();
+            QWidget* target = grid.childAt(point);
+            QVERIFY(target);
+            QTest::mouseMove(target, target->mapFrom(&grid, point));
+        }
+        QList<QPoint> reported;
+        for (const QList<QVariant>& signal : over)
+            reported << QPoint(signal.at(1).toInt(), signal.at(0).toInt());
+        // The same cell twice in a row is reported once.
+        QCOMPARE(reported, (QList<QPoint>{{4, 8}, {1, 3}, {0, 3}, {2, 0}, {0, 0}}));
+    }
+
+    void theCurrentRowIsSetByProgramAndByAClick() {
+        GridTable grid(12, 2, GridTable::FirstColumn::Data);
+        for (int c = 0; c < 2; ++c)
+            grid.setColumnWidthTwips(c, 1200);
+        grid.resize(300, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setCurrentRow(11);
+        QCOMPARE(grid.currentRow(), 11);
+        clickCell(grid, 2, 1);
+        QCOMPARE(grid.currentRow(), 2);
+        grid.setCurrentRow(-1);
+        QCOMPARE(grid.currentRow(), -1);
+    }
 };
 
 QTEST_MAIN(GridTableTest)

@@ -1,6 +1,5 @@
 #include "app/about_dialog.h"
 #include "app/main_window.h"
-#include "app/menu_tree.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
 
@@ -8,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -41,6 +42,9 @@ private slots:
         QVERIFY(code->isHidden());
         QCOMPARE(code->echoMode(), QLineEdit::Password);
         QCOMPARE(code->maxLength(), 6);
+        code->setText("123456");
+        code->ensurePolished(); // the mask character comes with the style
+        QCOMPARE(code->displayText(), QStringLiteral("******"));
         QCOMPARE(w->findChild<QLineEdit*>("Com_setting")->text(), QStringLiteral("9600,n,8,1"));
         for (const char* name : {"system_login", "system_logout", "daten_holen", "daten_senden"})
             QVERIFY2(!enabled(*w, name), name);
@@ -48,21 +52,81 @@ private slots:
             QVERIFY2(enabled(*w, name), name);
     }
 
-    void everyMenuItemIsFoundByItsNameWithItsCaption() {
+    void theMenusShowEveryItemWithItsNameCaptionAndSeparators() {
+        // One line per menu ("# caption"), item ("name caption") and separator ("-"), in order.
+        const QStringList expected = {"# Datei",
+                                      "aus_datei Öffnen",
+                                      "in_datei Speichern",
+                                      "in_datei_unter Speichern unter",
+                                      "-",
+                                      "system_login Anmelden",
+                                      "system_logout Abmelden",
+                                      "-",
+                                      "daten_holen Systemdaten lesen",
+                                      "daten_senden Systemdaten schreiben",
+                                      "-",
+                                      "-",
+                                      "anwendung_beenden Beenden",
+                                      "# System",
+                                      "systemdaten_bearbeiten Systemdaten",
+                                      "KSX_Z Center Eingang - 100V/NF",
+                                      "ab_port a/b-Port",
+                                      "passwort_anpassen Passwörter",
+                                      "ein_zuordnung Eingangszuordnung",
+                                      "ls_prio Priorität Bereiche",
+                                      "-",
+                                      "ampdaten_bearbeiten AMP",
+                                      "pudaten_bearbeiten PU",
+                                      "-",
+                                      "ksxfwdaten_bearbeiten FES / KSXFW",
+                                      "ksxdaten_bearbeiten KSX",
+                                      "-",
+                                      "anlage_reset Reset",
+                                      "setze_Datu_Zeit Datum Zeit setzen",
+                                      "# Gruppen",
+                                      "gruppen_show Bearbeiten",
+                                      "gruppen_senden Senden",
+                                      "# Schaltzeiten",
+                                      "schaltzeiten_lesen Einlesen",
+                                      "schaltzeiten_bearbeiten Bearbeiten",
+                                      "schaltzeiten_senden Senden",
+                                      "# Messwerte",
+                                      "messwerte_auslesen Einlesen",
+                                      "messwerte_bearbeiten Bearbeiten",
+                                      "-",
+                                      "messwerte_senden Toleranzen senden",
+                                      "# Makros",
+                                      "oeffne_makros Bearbeiten",
+                                      "makros_senden Senden",
+                                      "# Logbuch",
+                                      "buch_lesen Einlesen",
+                                      "buch_zeigen Anzeigen",
+                                      "buch_loeschen Zurücksetzen",
+                                      "# Bezeichnungen",
+                                      "menu_drdaten Grunddaten",
+                                      "menu_makro Makros",
+                                      "menu_gruppen Gruppen",
+                                      "menu_eingang Eingänge",
+                                      "menu_bereich Bereiche",
+                                      "menu_mp3 MP3",
+                                      "menu_sprechstellen Sprechstellen",
+                                      "menu_FES Feuerwehrsprechstellen",
+                                      "menu_userfunktionen Userfunktionen",
+                                      "# Hilfe",
+                                      "prg_info Info"};
         auto w = makeWindow({}, {});
-        int items = 0;
-        for (const MenuSpec& menu : mainMenuTree())
-            for (const MenuItemSpec& item : menu.items) {
-                if (!item.name)
-                    continue;
-                QAction* action = w->findChild<QAction*>(QString::fromLatin1(item.name));
-                QVERIFY2(action, item.name);
-                QCOMPARE(action->text(), QString::fromUtf8(item.caption));
-                ++items;
-            }
-        QCOMPARE(items, 43);
-        QCOMPARE(w->findChild<QAction*>("menu_FES")->text(), QStringLiteral("Feuerwehrsprechstellen"));
-        QCOMPARE(w->findChild<QAction*>("setze_Datu_Zeit")->text(), QStringLiteral("Datum Zeit setzen"));
+        w->show(); // separators are laid out only in a shown menu
+        QStringList built;
+        for (QAction* title : w->menuBar()->actions()) {
+            built << "# " + title->text();
+            QMenu* menu = title->menu();
+            QVERIFY(menu);
+            QVERIFY2(!menu->separatorsCollapsible(), qPrintable(title->text()));
+            for (QAction* item : menu->actions())
+                built << (item->isSeparator() ? QStringLiteral("-")
+                                              : item->objectName() + " " + item->text());
+        }
+        QCOMPARE(built, expected);
     }
 
     void openingAndClosingThePortSwitchesTheLoginItem() {

@@ -184,6 +184,23 @@ private slots:
         QVERIFY(prompts_->messages.isEmpty());
     }
 
+    void aBatteryBoxReadingDashOrNothingStoresNoBattery_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("dash") << "-";
+        QTest::newRow("dash with blanks") << " - ";
+        QTest::newRow("empty box") << "";
+    }
+
+    void aBatteryBoxReadingDashOrNothingStoresNoBattery() {
+        QFETCH(QString, typed);
+        model_.unit_daten(34, 2) = 2;
+        showUnit(34);
+        control("RI_Wert")->lineEdit()->setText(typed);
+        takeOver();
+        QVERIFY(prompts_->messages.isEmpty());
+        QCOMPARE(model_.unit_daten(34, 2), 0);
+    }
+
     void typedTextsThatNameNoEntryAreRefused_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");

@@ -1,0 +1,84 @@
+#include "ui/window_builder.h"
+
+#include "ui/code_list.h"
+#include "ui/control_array.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+CodeList* WindowBuilder::list(const QString& name, ListCoding coding, const QStringList& entries,
+                              int minimumChars) const {
+    auto* control = new CodeList(std::move(coding), &window_);
+    control->setObjectName(name);
+    control->setEntries(entries, minimumChars);
+    return control;
+}
+
+QList<CodeList*> WindowBuilder::lists(const QString& name, int count, const ListCoding& coding,
+                                      const std::function<const QStringList&(int)>& entries,
+                                      int minimumChars) const {
+    return makeControlArray(name, count, [&](int k) {
+        auto* control = new CodeList(coding, &window_);
+        control->setEntries(entries(k), minimumChars);
+        return control;
+    });
+}
+
+QList<CodeList*> WindowBuilder::lists(const QString& name, int count, const ListCoding& coding,
+                                      const QStringList& entries, int minimumChars) const {
+    return lists(
+        name, count, coding, [&](int) -> const QStringList& { return entries; }, minimumChars);
+}
+
+QCheckBox* WindowBuilder::checkBox(const QString& name, const QString& text) const {
+    auto* box = new QCheckBox(text, &window_);
+    box->setObjectName(name);
+    return box;
+}
+
+QList<QCheckBox*> WindowBuilder::checkBoxes(const QString& name, int count) const {
+    return makeControlArray(name, count, [this](int) { return new QCheckBox(&window_); });
+}
+
+QLineEdit* WindowBuilder::labelBox(const QString& name, int maxChars) const {
+    auto* box = new QLineEdit(&window_);
+    box->setObjectName(name);
+    box->setMaxLength(maxChars);
+    return box;
+}
+
+QList<QLineEdit*> WindowBuilder::labelBoxes(const QString& name, int count, int maxChars) const {
+    return makeControlArray(name, count, [&](int) {
+        auto* box = new QLineEdit(&window_);
+        box->setMaxLength(maxChars);
+        return box;
+    });
+}
+
+QLabel* WindowBuilder::caption(const QString& text) const {
+    return new QLabel(text, &window_);
+}
+
+QLabel* WindowBuilder::namedCaption(const QString& name, const QString& text) const {
+    QLabel* label = caption(text);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* WindowBuilder::title(const QString& text) const {
+    QLabel* label = caption(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    label->setFont(bold);
+    return label;
+}
+
+QPushButton* WindowBuilder::button(const QString& name, const QString& text) const {
+    auto* control = new QPushButton(text, &window_);
+    control->setObjectName(name);
+    control->setAutoDefault(false);
+    return control;
+}
