@@ -1,0 +1,23 @@
+#include "app/gallery/gallery_states.h"
+
+#include "ui/code_list.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace {
+// Picks entry `position` of the list `listName`, as a click would.
+std::function<void(QWidget&)> pick(const char* listName, int position) {
+    return [=](QWidget& window) {
+        if (auto* list = window.findChild<CodeList*>(QString::fromLatin1(listName)))
+            list->choose(position);
+    };
+}
+} // namespace
+
+const std::vector<GalleryState>& galleryStates() {
+    static const std::vector<GalleryState> states = {
+        {"AMP", "Relais_Unit", pick("GID", 2)},
+    };
+    return states;
+}

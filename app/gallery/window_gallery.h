@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+
+class MainWindow;
+class QWidget;
+
+// Renders every window of the program into a PNG named by its objectName, so that each window can
+// be looked at without clicking through the program: the main window before and after a login, the
+// login dialog, the about box, every editor of the menus and the layout states of the editors.
+class WindowGallery {
+public:
+    WindowGallery(MainWindow& window, QDir folder);
+
+    // Returns the names of the pictures written.
+    QStringList renderAll();
+    // Editors of the menus that did not open as a modal window.
+    QStringList missing() const;
+
+private:
+    void save(QWidget& window, const QString& name);
+    void renderEditor(const char* actionName, const QString& windowName);
+
+    MainWindow& main_;
+    QDir folder_;
+    QStringList written_;
+    QStringList missing_;
+};
