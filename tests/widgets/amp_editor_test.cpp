@@ -253,29 +253,30 @@ private slots:
         QCOMPARE(prompts_->messages, QStringList{"3"});
     }
 
-    void aUnitOfAnotherKindIsShownButNeverRepaired() {
-        QVector<int> cells = row(model_, 7);
-        cells[1 - 1] = 3; // a power unit's type in an amplifier row
-        for (int j : {10, 11, 12, 23, 25, 28, 30})
-            cells[j - 1] = 0;
-        cells[13 - 1] = 200;
-        cells[18 - 1] = 7;
-        setRow(model_, 7, cells);
-        showUnit(7);
-        QCOMPARE(prompts_->messages, QStringList{"3"});
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
-        QCOMPARE(control("Pilot_mess")->currentText(), QStringLiteral("0 ?"));
-        QCOMPARE(row(model_, 7), cells);
+    void showingRepairsTheNamedFieldsOfAmplifierAndRelayUnitsOnly_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("amplifier unit") << 1;
+        QTest::newRow("relay unit") << 2;
+        QTest::newRow("a power unit's type: only looked at") << 3;
     }
 
-    void showingRepairsTheNamedFields() {
+    void showingRepairsTheNamedFieldsOfAmplifierAndRelayUnitsOnly() {
+        QFETCH(int, type);
         QVector<int> cells = row(model_, 6);
+        cells[1 - 1] = type;
         for (int j : {10, 11, 12, 23, 25, 28, 30})
             cells[j - 1] = 0;
         cells[13 - 1] = 200;
         cells[18 - 1] = 7;
         setRow(model_, 6, cells);
         showUnit(6);
+        if (type > 2) {
+            QCOMPARE(prompts_->messages, QStringList{"3"});
+            QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
+            QCOMPARE(control("Pilot_mess")->currentText(), QStringLiteral("0 ?"));
+            QCOMPARE(row(model_, 6), cells);
+            return;
+        }
         for (int j : {10, 11, 12, 23, 25, 28, 30})
             QCOMPARE(model_.unit_daten(6, j), 1);
         QCOMPARE(model_.unit_daten(6, 13), 4);
