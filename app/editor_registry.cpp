@@ -1,6 +1,7 @@
 #include "app/editor_registry.h"
 
 #include "core/system_model.h"
+#include "editors/stations/groups_editor.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 
@@ -20,7 +21,7 @@ const std::vector<EditorEntry>& editorEntries() {
         {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
         {"ksxfwdaten_bearbeiten", "KSXFW", {}},
         {"ksxdaten_bearbeiten", "KSX200", {}},
-        {"gruppen_show", "frm_gruppen", {}},
+        {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
         {"oeffne_makros", "Makros", {}},
