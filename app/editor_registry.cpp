@@ -2,6 +2,7 @@
 
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
+#include "editors/stations/zone_selector_window.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 
@@ -11,8 +12,14 @@ const std::vector<EditorEntry>& editorEntries() {
         {"KSX_Z", "KSXZ", {}},
         {"ab_port", "ABPORT", {}},
         {"passwort_anpassen", "frm_passwort", {}},
-        {"ein_zuordnung", "frm_eingangszuordnung", {}},
-        {"ls_prio", "frm_prio_ls", {}},
+        {"ein_zuordnung", "frm_eingangszuordnung",
+         [](EditorContext& c) {
+             ZoneSelectorWindow(c.model, SelectorWindowKind::InputAssignment, c.parent).exec();
+         }},
+        {"ls_prio", "frm_prio_ls",
+         [](EditorContext& c) {
+             ZoneSelectorWindow(c.model, SelectorWindowKind::ZonePriority, c.parent).exec();
+         }},
         {"ampdaten_bearbeiten", "AMP",
          [](EditorContext& c) {
              c.model.aktuelle_unit = 1;

@@ -1,0 +1,164 @@
+#include "editors/stations/zone_selector_window.h"
+
+#include "core/system_model.h"
+#include "ui/code_list.h"
+#include "ui/control_array.h"
+#include "ui/list_entries.h"
+#include "ui/twips.h"
+#include "ui/window_builder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+// Positions in twips.
+constexpr int kHeadingTop = 300;
+constexpr int kLeftMargin = 900; // row labels, heading and the half switch
+constexpr int kLabelWidth = 1100;
+constexpr int kSelectorsLeft = 2000;
+constexpr int kRowsTop = 1000;
+constexpr int kRowPitch = 400;
+constexpr int kButtonTop = 8000;
+constexpr int kBottomMargin = 500;
+constexpr int kMinimumChars = 3;
+
+const QString kFirstHalfCaption = QStringLiteral("1-128 <> 129-256");
+const QString kSecondHalfCaption = QStringLiteral("129-256 <> 1-128");
+
+struct Texts {
+    const char* objectName;
+    const char* caption;
+    const char* heading;
+    const char* headingToolTip;
+    const char* closeName;
+};
+
+// Horizontal places in twips; the rows are the same in both windows.
+struct Columns {
+    int pitch;
+    int selectorWidth;
+    int takeOverLeft;
+    int closeLeft;
+};
+
+// What tells the two windows apart.
+struct Differences {
+    Texts texts;
+    int firstAddress; // of zone or input 1
+    const QStringList& (*entries)();
+    Columns columns;
+};
+
+const QStringList& priorityEntries() {
+    static const QStringList entries = numberEntries(0, 99);
+    return entries;
+}
+
+const QStringList& macroEntries() {
+    static const QStringList entries = QStringList{QStringLiteral("kein")} + numberEntries(1, 255);
+    return entries;
+}
+
+const Differences& differencesOf(SelectorWindowKind kind) {
+    static const Differences zonePriority{{"frm_prio_ls", "Prioritäten", "Priorität Lautsprecherbereiche",
+                                           "Priorität = 0 -> Linie schaltet immer", "prio_abbruch"},
+                                          30464,
+                                          priorityEntries,
+                                          {900, 800, 5200, 7700}};
+    static const Differences inputAssignment{{"frm_eingangszuordnung", "Eingangszuordung",
+                                              "Zuordnung  Makros / Eingänge (Amp Unit)", nullptr,
+                                              "eingang_abbruch"},
+                                             30208,
+                                             macroEntries,
+                                             {1000, 900, 6000, 8500}};
+    return kind == SelectorWindowKind::ZonePriority ? zonePriority : inputAssignment;
+}
+
+QPoint at(int leftTwips, int topTwips) {
+    return QPoint(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+}
+
+// The row of the half a selector or label stands in: zones 129.. take the places of zones 1...
+int rowOnScreen(int row) {
+    return row % ZoneSelectorWindow::kRowsPerHalf;
+}
+} // namespace
+
+ZoneSelectorWindow::ZoneSelectorWindow(SystemModel& model, SelectorWindowKind kind, QWidget* parent)
+    : QDialog(parent)
+    , model_(model) {
+    const Differences& d = differencesOf(kind);
+    firstAddress_ = d.firstAddress;
+    setObjectName(d.texts.objectName);
+    setWindowTitle(d.texts.caption);
+    const WindowBuilder b(*this);
+
+    QLabel* heading = b.title(d.texts.heading);
+    heading->setObjectName(QStringLiteral("Label_") + objectName());
+    if (d.texts.headingToolTip)
+        heading->setToolTip(d.texts.headingToolTip);
+    heading->move(at(kLeftMargin, kHeadingTop));
+
+    ls_prio_ = b.lists("ls_prio", kSelectors, ListCoding::position(), d.entries(), kMinimumChars);
+    const int selectorHeight = ls_prio_[0]->sizeHint().height();
+    for (int i = 0; i < kSelectors; ++i) {
+        const int row = rowOnScreen(i / kColumns);
+        const int column = i % kColumns;
+        ls_prio_[i]->setGeometry(
+            QRect(at(kSelectorsLeft + d.columns.pitch * column, kRowsTop + kRowPitch * row),
+                  QSize(twipsToPixels(d.columns.selectorWidth), selectorHeight)));
+    }
+    lbl_zeile_ = makeControlArray("lbl_zeile", kSelectors / kColumns, [&](int r) {
+        QLabel* label =
+            b.caption(QStringLiteral("%1 - %2").arg(kColumns * r + 1).arg(kColumns * r + kColumns));
+        label->setGeometry(QRect(at(kLeftMargin, kRowsTop + kRowPitch * rowOnScreen(r)),
+                                 QSize(twipsToPixels(kLabelWidth), selectorHeight)));
+        return label;
+    });
+
+    bt_umschaltung_ = b.button("bt_umschaltung", kFirstHalfCaption);
+    QPushButton* takeOverButton = b.button("daten_uebernehmen", "Übernehmen");
+    QPushButton* closeButton = b.button(d.texts.closeName, "Abbruch Schließen");
+    const std::pair<QPushButton*, int> buttons[] = {{bt_umschaltung_, kLeftMargin},
+                                                    {takeOverButton, d.columns.takeOverLeft},
+                                                    {closeButton, d.columns.closeLeft}};
+    // The switch is as wide as its longer caption, so switching halves moves nothing.
+    bt_umschaltung_->setText(kSecondHalfCaption);
+    bt_umschaltung_->setFixedWidth(bt_umschaltung_->sizeHint().width());
+    bt_umschaltung_->setText(kFirstHalfCaption);
+    int right = 0;
+    for (const auto& [button, left] : buttons) {
+        button->setGeometry(
+            QRect(at(left, kButtonTop), button->sizeHint().expandedTo(button->minimumSize())));
+        right = std::max(right, button->geometry().right());
+    }
+    right = std::max({right, ls_prio_.last()->geometry().right(), heading->geometry().right()});
+    setFixedSize(right + twipsToPixels(kLeftMargin),
+                 twipsToPixels(kButtonTop + kBottomMargin) + bt_umschaltung_->sizeHint().height());
+
+    connect(bt_umschaltung_, &QPushButton::clicked, this, [this] { showHalf(!secondHalf_); });
+    connect(takeOverButton, &QPushButton::clicked, this, &ZoneSelectorWindow::takeOver);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    showHalf(false);
+    for (int i = 0; i < kSelectors; ++i)
+        ls_prio_[i]->showCode(model_.systemdaten(firstAddress_ + i));
+}
+
+void ZoneSelectorWindow::showHalf(bool second) {
+    secondHalf_ = second;
+    const int half = kSelectors / 2;
+    for (int i = 0; i < kSelectors; ++i)
+        ls_prio_[i]->setVisible((i >= half) == second);
+    for (int r = 0; r < lbl_zeile_.size(); ++r)
+        lbl_zeile_[r]->setVisible((r >= kRowsPerHalf) == second);
+    bt_umschaltung_->setText(second ? kSecondHalfCaption : kFirstHalfCaption);
+}
+
+void ZoneSelectorWindow::takeOver() {
+    for (int i = 0; i < kSelectors; ++i)
+        if (const std::optional<int> code = ls_prio_[i]->code())
+            model_.systemdaten(firstAddress_ + i) = static_cast<std::uint8_t>(*code);
+    accept();
+}
