@@ -5,6 +5,7 @@
 #include "ui/control_array.h"
 #include "ui/list_entries.h"
 #include "ui/twips.h"
+#include "ui/warning_colour.h"
 #include "ui/window_builder.h"
 
 #include <QLabel>
@@ -143,7 +144,17 @@ ZoneSelectorWindow::ZoneSelectorWindow(SystemModel& model, SelectorWindowKind ki
 
     showHalf(false);
     for (int i = 0; i < kSelectors; ++i)
-        ls_prio_[i]->showCode(model_.systemdaten(firstAddress_ + i));
+        showValue(*ls_prio_[i], model_.systemdaten(firstAddress_ + i));
+}
+
+void ZoneSelectorWindow::showValue(CodeList& selector, int value) {
+    if (selector.showCode(value))
+        return;
+    // The narrow selector cuts off the " ?" of a value it has no entry for, so it turns red for as
+    // long as it shows that value.
+    setWarningColour(selector, true);
+    connect(&selector, &CodeList::picked, this,
+            [&selector](int position) { setWarningColour(selector, position == selector.count() - 1); });
 }
 
 void ZoneSelectorWindow::showHalf(bool second) {

@@ -28,6 +28,7 @@ public:
     ZoneSelectorWindow(SystemModel& model, SelectorWindowKind kind, QWidget* parent = nullptr);
 
 private:
+    void showValue(CodeList& selector, int value);
     void showHalf(bool second);
     void takeOver();
 

@@ -5,6 +5,7 @@
 #include "support/fake_serial_device.h"
 #include "ui/code_list.h"
 #include "ui/twips.h"
+#include "ui/warning_colour.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -195,6 +196,8 @@ private slots:
                                                    << "" << 200;
         QTest::newRow("priority above 99 replaced") << kZonePriority << 3 << 30467 << 100 << "100 ?"
                                                     << "98" << 98;
+        QTest::newRow("priority above 99 picked again") << kZonePriority << 3 << 30467 << 255 << "255 ?"
+                                                        << "255 ?" << 255;
         QTest::newRow("input 1, no macro") << kInputAssignment << 0 << 30208 << 0 << "kein"
                                            << "12" << 12;
         QTest::newRow("input 256") << kInputAssignment << 255 << 30463 << 255 << "255"
@@ -215,12 +218,15 @@ private slots:
         const SystemImage before = model_.systemdaten;
         open(kind);
         QCOMPARE(this->selector(selector)->currentText(), shown);
+        // The selector is too narrow for the whole " ?" mark: red says the value needs checking.
+        QCOMPARE(showsWarningColour(*this->selector(selector)), shown.endsWith(" ?"));
         QCOMPARE(model_.systemdaten, before); // showing writes nothing
         if (selector >= 128)
             switchHalf();
         QVERIFY(this->selector(selector)->isVisible());
         if (!picked.isEmpty())
             pick(selector, picked);
+        QCOMPARE(showsWarningColour(*this->selector(selector)), stored > 99 && kind == kZonePriority);
         takeOver();
         QCOMPARE(model_.systemdaten(address), stored);
         QCOMPARE(differences(model_.systemdaten, before, 0),
@@ -283,9 +289,13 @@ private slots:
         const SystemImage before = model_.systemdaten;
         open(kind);
         int marked = 0;
-        for (int i = 0; i < 256; ++i)
+        int red = 0;
+        for (int i = 0; i < 256; ++i) {
             marked += selector(i)->currentText().endsWith(" ?");
+            red += showsWarningColour(*selector(i));
+        }
         QCOMPARE(marked, unknown);
+        QCOMPARE(red, unknown);
         takeOver();
         QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>{});
     }
