@@ -84,6 +84,29 @@ QPoint at(int leftTwips, int topTwips) {
 int rowOnScreen(int row) {
     return row % ZoneSelectorWindow::kRowsPerHalf;
 }
+
+// Selector 8r + k of either half stands in row r, column k of the block.
+void placeSelectors(const QList<CodeList*>& selectors, const Columns& columns) {
+    const int height = selectors.first()->sizeHint().height();
+    for (int i = 0; i < selectors.size(); ++i) {
+        const int row = rowOnScreen(i / ZoneSelectorWindow::kColumns);
+        const int column = i % ZoneSelectorWindow::kColumns;
+        selectors[i]->setGeometry(
+            QRect(at(kSelectorsLeft + columns.pitch * column, kRowsTop + kRowPitch * row),
+                  QSize(twipsToPixels(columns.selectorWidth), height)));
+    }
+}
+
+// Label r names the zones or inputs of its row, in front of its selectors and as high as they are.
+QList<QLabel*> rowLabels(const WindowBuilder& b, int height) {
+    constexpr int columns = ZoneSelectorWindow::kColumns;
+    return makeControlArray("lbl_zeile", ZoneSelectorWindow::kSelectors / columns, [&](int r) {
+        QLabel* label = b.caption(QStringLiteral("%1 - %2").arg(columns * r + 1).arg(columns * r + columns));
+        label->setGeometry(QRect(at(kLeftMargin, kRowsTop + kRowPitch * rowOnScreen(r)),
+                                 QSize(twipsToPixels(kLabelWidth), height)));
+        return label;
+    });
+}
 } // namespace
 
 ZoneSelectorWindow::ZoneSelectorWindow(SystemModel& model, SelectorWindowKind kind, QWidget* parent)
@@ -102,41 +125,25 @@ ZoneSelectorWindow::ZoneSelectorWindow(SystemModel& model, SelectorWindowKind ki
     heading->move(at(kLeftMargin, kHeadingTop));
 
     ls_prio_ = b.lists("ls_prio", kSelectors, ListCoding::position(), d.entries(), kMinimumChars);
-    const int selectorHeight = ls_prio_[0]->sizeHint().height();
-    for (int i = 0; i < kSelectors; ++i) {
-        const int row = rowOnScreen(i / kColumns);
-        const int column = i % kColumns;
-        ls_prio_[i]->setGeometry(
-            QRect(at(kSelectorsLeft + d.columns.pitch * column, kRowsTop + kRowPitch * row),
-                  QSize(twipsToPixels(d.columns.selectorWidth), selectorHeight)));
-    }
-    lbl_zeile_ = makeControlArray("lbl_zeile", kSelectors / kColumns, [&](int r) {
-        QLabel* label =
-            b.caption(QStringLiteral("%1 - %2").arg(kColumns * r + 1).arg(kColumns * r + kColumns));
-        label->setGeometry(QRect(at(kLeftMargin, kRowsTop + kRowPitch * rowOnScreen(r)),
-                                 QSize(twipsToPixels(kLabelWidth), selectorHeight)));
-        return label;
-    });
+    placeSelectors(ls_prio_, d.columns);
+    lbl_zeile_ = rowLabels(b, ls_prio_.first()->height());
 
-    bt_umschaltung_ = b.button("bt_umschaltung", kFirstHalfCaption);
+    bt_umschaltung_ = b.button("bt_umschaltung", kSecondHalfCaption);
+    // As wide as its longer caption, so switching halves moves nothing.
+    bt_umschaltung_->setFixedWidth(bt_umschaltung_->sizeHint().width());
     QPushButton* takeOverButton = b.button("daten_uebernehmen", "Übernehmen");
     QPushButton* closeButton = b.button(d.texts.closeName, "Abbruch Schließen");
     const std::pair<QPushButton*, int> buttons[] = {{bt_umschaltung_, kLeftMargin},
                                                     {takeOverButton, d.columns.takeOverLeft},
                                                     {closeButton, d.columns.closeLeft}};
-    // The switch is as wide as its longer caption, so switching halves moves nothing.
-    bt_umschaltung_->setText(kSecondHalfCaption);
-    bt_umschaltung_->setFixedWidth(bt_umschaltung_->sizeHint().width());
-    bt_umschaltung_->setText(kFirstHalfCaption);
-    int right = 0;
+    int right = std::max(ls_prio_.last()->geometry().right(), heading->geometry().right());
     for (const auto& [button, left] : buttons) {
         button->setGeometry(
             QRect(at(left, kButtonTop), button->sizeHint().expandedTo(button->minimumSize())));
         right = std::max(right, button->geometry().right());
     }
-    right = std::max({right, ls_prio_.last()->geometry().right(), heading->geometry().right()});
     setFixedSize(right + twipsToPixels(kLeftMargin),
-                 twipsToPixels(kButtonTop + kBottomMargin) + bt_umschaltung_->sizeHint().height());
+                 twipsToPixels(kButtonTop + kBottomMargin) + bt_umschaltung_->height());
 
     connect(bt_umschaltung_, &QPushButton::clicked, this, [this] { showHalf(!secondHalf_); });
     connect(takeOverButton, &QPushButton::clicked, this, &ZoneSelectorWindow::takeOver);
