@@ -1,6 +1,8 @@
 #include "app/editor_registry.h"
 
 #include "core/system_model.h"
+#include "editors/stations/groups_editor.h"
+#include "editors/stations/zone_selector_window.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 
@@ -10,8 +12,14 @@ const std::vector<EditorEntry>& editorEntries() {
         {"KSX_Z", "KSXZ", {}},
         {"ab_port", "ABPORT", {}},
         {"passwort_anpassen", "frm_passwort", {}},
-        {"ein_zuordnung", "frm_eingangszuordnung", {}},
-        {"ls_prio", "frm_prio_ls", {}},
+        {"ein_zuordnung", "frm_eingangszuordnung",
+         [](EditorContext& c) {
+             ZoneSelectorWindow(c.model, SelectorWindowKind::InputAssignment, c.parent).exec();
+         }},
+        {"ls_prio", "frm_prio_ls",
+         [](EditorContext& c) {
+             ZoneSelectorWindow(c.model, SelectorWindowKind::ZonePriority, c.parent).exec();
+         }},
         {"ampdaten_bearbeiten", "AMP",
          [](EditorContext& c) {
              c.model.aktuelle_unit = 1;
@@ -20,7 +28,7 @@ const std::vector<EditorEntry>& editorEntries() {
         {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
         {"ksxfwdaten_bearbeiten", "KSXFW", {}},
         {"ksxdaten_bearbeiten", "KSX200", {}},
-        {"gruppen_show", "frm_gruppen", {}},
+        {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
         {"oeffne_makros", "Makros", {}},

@@ -1,6 +1,8 @@
 #include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
+#include "editors/stations/groups_editor.h"
+#include "editors/stations/zone_selector_window.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 #include "support/recording_prompts.h"
@@ -20,15 +22,19 @@ SystemModel& demoModel() {
     return model;
 }
 
-template <typename Editor> void OpenWindow(benchmark::State& state) {
+template <typename Editor, typename... Kind> void OpenWindow(benchmark::State& state, Kind... kind) {
     SystemModel& model = demoModel();
     RecordingPrompts prompts; // a warning the shown record raises must not wait for a click
     for (auto _ : state) {
         model.aktuelle_unit = 1;
-        Editor editor(model);
+        Editor editor(model, kind...);
         editor.show();
         QApplication::processEvents();
     }
+}
+
+void OpenSelectorWindow(benchmark::State& state, SelectorWindowKind kind) {
+    OpenWindow<ZoneSelectorWindow>(state, kind);
 }
 
 void Repeated(benchmark::internal::Benchmark* bench) {
@@ -37,6 +43,13 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, GroupsEditor)->Name("OpenWindow/frm_gruppen")->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenSelectorWindow, frm_prio_ls, SelectorWindowKind::ZonePriority)
+    ->Name("OpenWindow/frm_prio_ls")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenSelectorWindow, frm_eingangszuordnung, SelectorWindowKind::InputAssignment)
+    ->Name("OpenWindow/frm_eingangszuordnung")
+    ->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

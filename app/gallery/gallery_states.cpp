@@ -13,11 +13,21 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
             list->choose(position);
     };
 }
+
+// Clicks the button `buttonName`.
+std::function<void(QWidget&)> press(const char* buttonName) {
+    return [=](QWidget& window) {
+        if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
+            button->click();
+    };
+}
 } // namespace
 
 const std::vector<GalleryState>& galleryStates() {
     static const std::vector<GalleryState> states = {
         {"AMP", "Relais_Unit", pick("GID", 2)},
+        {"frm_prio_ls", "129_256", press("bt_umschaltung")},
+        {"frm_eingangszuordnung", "129_256", press("bt_umschaltung")},
     };
     return states;
 }
