@@ -3,6 +3,7 @@
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
+#include "schedules/macro_editor.h"
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
@@ -23,7 +24,7 @@ const std::vector<EditorEntry>& editorEntries() {
         {"gruppen_show", "frm_gruppen", {}},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
-        {"oeffne_makros", "Makros", {}},
+        {"oeffne_makros", "Makros", [](EditorContext& c) { MacroEditor(c.model, c.parent).exec(); }},
         {"buch_zeigen", "Logbuch", {}},
         {"menu_drdaten", "Anlagen_Daten", {}},
         {"menu_makro", "Bez_Makro", {}},

@@ -18,6 +18,21 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
 const std::vector<GalleryState>& galleryStates() {
     static const std::vector<GalleryState> states = {
         {"AMP", "Relais_Unit", pick("GID", 2)},
+        {"Makros", "Makro_2", pick("ma_nr", 1)},
+        // One state per group of actions that enables the same controls (12 stands for 12..14).
+        {"Makros", "Aktion_0", pick("mak_daten_1", 0)},
+        {"Makros", "Aktion_1", pick("mak_daten_1", 1)},
+        {"Makros", "Aktion_2", pick("mak_daten_1", 2)},
+        {"Makros", "Aktion_3", pick("mak_daten_1", 3)},
+        {"Makros", "Aktion_4", pick("mak_daten_1", 4)},
+        {"Makros", "Aktion_5", pick("mak_daten_1", 5)},
+        {"Makros", "Aktion_6", pick("mak_daten_1", 6)},
+        {"Makros", "Aktion_7", pick("mak_daten_1", 7)},
+        {"Makros", "Aktion_8", pick("mak_daten_1", 8)},
+        {"Makros", "Aktion_9", pick("mak_daten_1", 9)},
+        {"Makros", "Aktion_10", pick("mak_daten_1", 10)},
+        {"Makros", "Aktion_11", pick("mak_daten_1", 11)},
+        {"Makros", "Aktion_12", pick("mak_daten_1", 12)},
     };
     return states;
 }
