@@ -4,6 +4,7 @@
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 #include "schedules/macro_editor.h"
+#include "schedules/switching_time_editor.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, MacroEditor)->Name("OpenWindow/Makros")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, SwitchingTimeEditor)->Name("OpenWindow/Gong_Schaltzeiten")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

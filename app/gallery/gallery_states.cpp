@@ -13,6 +13,14 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
             list->choose(position);
     };
 }
+
+// Clicks the button `buttonName`.
+std::function<void(QWidget&)> click(const char* buttonName) {
+    return [=](QWidget& window) {
+        if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
+            button->click();
+    };
+}
 } // namespace
 
 const std::vector<GalleryState>& galleryStates() {
@@ -33,6 +41,8 @@ const std::vector<GalleryState>& galleryStates() {
         {"Makros", "Aktion_10", pick("mak_daten_1", 10)},
         {"Makros", "Aktion_11", pick("mak_daten_1", 11)},
         {"Makros", "Aktion_12", pick("mak_daten_1", 12)},
+        // An entry being edited: its fields enabled.
+        {"Gong_Schaltzeiten", "Neu", click("bt_neu")},
     };
     return states;
 }
