@@ -15,7 +15,7 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
 }
 
 // Clicks the button `buttonName`.
-std::function<void(QWidget&)> click(const char* buttonName) {
+std::function<void(QWidget&)> press(const char* buttonName) {
     return [=](QWidget& window) {
         if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
             button->click();
@@ -42,7 +42,7 @@ const std::vector<GalleryState>& galleryStates() {
         {"Makros", "Aktion_11", pick("mak_daten_1", 11)},
         {"Makros", "Aktion_12", pick("mak_daten_1", 12)},
         // An entry being edited: its fields enabled.
-        {"Gong_Schaltzeiten", "Neu", click("bt_neu")},
+        {"Gong_Schaltzeiten", "Neu", press("bt_neu")},
     };
     return states;
 }
