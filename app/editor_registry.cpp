@@ -5,6 +5,8 @@
 #include "editors/stations/zone_selector_window.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
+#include "schedules/macro_editor.h"
+#include "schedules/switching_time_editor.h"
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
@@ -29,9 +31,10 @@ const std::vector<EditorEntry>& editorEntries() {
         {"ksxfwdaten_bearbeiten", "KSXFW", {}},
         {"ksxdaten_bearbeiten", "KSX200", {}},
         {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
-        {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
+        {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten",
+         [](EditorContext& c) { SwitchingTimeEditor(c.model, c.parent).exec(); }},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
-        {"oeffne_makros", "Makros", {}},
+        {"oeffne_makros", "Makros", [](EditorContext& c) { MacroEditor(c.model, c.parent).exec(); }},
         {"buch_zeigen", "Logbuch", {}},
         {"menu_drdaten", "Anlagen_Daten", {}},
         {"menu_makro", "Bez_Makro", {}},

@@ -5,6 +5,8 @@
 #include "editors/stations/zone_selector_window.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
+#include "schedules/macro_editor.h"
+#include "schedules/switching_time_editor.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -50,6 +52,8 @@ BENCHMARK_CAPTURE(OpenSelectorWindow, frm_prio_ls, SelectorWindowKind::ZonePrior
 BENCHMARK_CAPTURE(OpenSelectorWindow, frm_eingangszuordnung, SelectorWindowKind::InputAssignment)
     ->Name("OpenWindow/frm_eingangszuordnung")
     ->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, MacroEditor)->Name("OpenWindow/Makros")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, SwitchingTimeEditor)->Name("OpenWindow/Gong_Schaltzeiten")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

@@ -33,6 +33,21 @@ int saveErrorNumber(const QSaveFile& file, const QString& path) {
 }
 } // namespace
 
+QString saveErrorReason(const FileSaveError& error) {
+    switch (error.number) {
+    case kDiskFull:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case kPermissionDenied:
+        return QStringLiteral(
+            "Keine Berechtigung zum Schreiben, oder die Datei ist in einem anderen Programm "
+            "geöffnet.");
+    case kPathNotFound:
+        return QStringLiteral("Der Ordner ist nicht vorhanden.");
+    default:
+        return QStringLiteral("Fehler beim Zugriff auf die Datei (Fehler Nr.: %1).").arg(error.number);
+    }
+}
+
 std::variant<QByteArray, FileReadError> readWholeFile(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.exists())

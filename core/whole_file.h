@@ -19,6 +19,9 @@ struct FileSaveError {
     int number; // for "Datei speichern. Fehler Nr.: "
 };
 
+// What the error number means, as a German sentence for the user.
+QString saveErrorReason(const FileSaveError& error);
+
 // Replaces the file at path with bytes, but only once they have been written completely: a failed
 // save leaves an existing file as it was.
 std::optional<FileSaveError> saveWholeFile(const QString& path, const QByteArray& bytes);

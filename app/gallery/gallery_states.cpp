@@ -28,6 +28,23 @@ const std::vector<GalleryState>& galleryStates() {
         {"AMP", "Relais_Unit", pick("GID", 2)},
         {"frm_prio_ls", "129_256", press("bt_umschaltung")},
         {"frm_eingangszuordnung", "129_256", press("bt_umschaltung")},
+        {"Makros", "Makro_2", pick("ma_nr", 1)},
+        // One state per group of actions that enables the same controls (12 stands for 12..14).
+        {"Makros", "Aktion_0", pick("mak_daten_1", 0)},
+        {"Makros", "Aktion_1", pick("mak_daten_1", 1)},
+        {"Makros", "Aktion_2", pick("mak_daten_1", 2)},
+        {"Makros", "Aktion_3", pick("mak_daten_1", 3)},
+        {"Makros", "Aktion_4", pick("mak_daten_1", 4)},
+        {"Makros", "Aktion_5", pick("mak_daten_1", 5)},
+        {"Makros", "Aktion_6", pick("mak_daten_1", 6)},
+        {"Makros", "Aktion_7", pick("mak_daten_1", 7)},
+        {"Makros", "Aktion_8", pick("mak_daten_1", 8)},
+        {"Makros", "Aktion_9", pick("mak_daten_1", 9)},
+        {"Makros", "Aktion_10", pick("mak_daten_1", 10)},
+        {"Makros", "Aktion_11", pick("mak_daten_1", 11)},
+        {"Makros", "Aktion_12", pick("mak_daten_1", 12)},
+        // An entry being edited: its fields enabled.
+        {"Gong_Schaltzeiten", "Neu", press("bt_neu")},
     };
     return states;
 }
