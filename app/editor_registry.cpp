@@ -1,15 +1,28 @@
 #include "app/editor_registry.h"
 
+#include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/installation_data_editor.h"
+#include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
+
+#include <QLineEdit>
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
         {"systemdaten_bearbeiten", "frm_systemdaten", {}},
         {"KSX_Z", "KSXZ", {}},
         {"ab_port", "ABPORT", {}},
-        {"passwort_anpassen", "frm_passwort", {}},
+        {"passwort_anpassen", "frm_passwort",
+         [](EditorContext& c) {
+             PasswordEditor editor(c.model, c.parent);
+             // The login dialog offers the main window's code; a new level-4 password becomes that code.
+             if (auto* main = qobject_cast<MainWindow*>(c.parent))
+                 QObject::connect(&editor, &PasswordEditor::level4PasswordTakenOver, &main->codeField(),
+                                  &QLineEdit::setText);
+             editor.exec();
+         }},
         {"ein_zuordnung", "frm_eingangszuordnung", {}},
         {"ls_prio", "frm_prio_ls", {}},
         {"ampdaten_bearbeiten", "AMP",
@@ -25,7 +38,8 @@ const std::vector<EditorEntry>& editorEntries() {
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
         {"oeffne_makros", "Makros", {}},
         {"buch_zeigen", "Logbuch", {}},
-        {"menu_drdaten", "Anlagen_Daten", {}},
+        {"menu_drdaten", "Anlagen_Daten",
+         [](EditorContext& c) { InstallationDataEditor(c.model, c.parent).exec(); }},
         {"menu_makro", "Bez_Makro", {}},
         {"menu_gruppen", "Bez_Gruppe", {}},
         {"menu_eingang", "Bez_Eingang", {}},

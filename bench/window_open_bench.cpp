@@ -2,6 +2,8 @@
 #include "core/demo_installation.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/installation_data_editor.h"
+#include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "support/recording_prompts.h"
 
@@ -37,6 +39,8 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen_Daten")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, PasswordEditor)->Name("OpenWindow/frm_passwort")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

@@ -13,11 +13,20 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
             list->choose(position);
     };
 }
+
+// Clicks the button or check box `buttonName`.
+std::function<void(QWidget&)> click(const char* buttonName) {
+    return [=](QWidget& window) {
+        if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
+            button->click();
+    };
+}
 } // namespace
 
 const std::vector<GalleryState>& galleryStates() {
     static const std::vector<GalleryState> states = {
         {"AMP", "Relais_Unit", pick("GID", 2)},
+        {"frm_passwort", "anzeigen", click("Check_frm_passwort")},
     };
     return states;
 }
