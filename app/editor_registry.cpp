@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "core/system_model.h"
+#include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/center_input_editor.h"
 #include "editors/units/installation_data_editor.h"
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
@@ -12,8 +14,8 @@
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
         {"systemdaten_bearbeiten", "frm_systemdaten", {}},
-        {"KSX_Z", "KSXZ", {}},
-        {"ab_port", "ABPORT", {}},
+        {"KSX_Z", "KSXZ", [](EditorContext& c) { CenterInputEditor(c.model, c.parent).exec(); }},
+        {"ab_port", "ABPORT", [](EditorContext& c) { AbPortEditor(c.model, c.parent).exec(); }},
         {"passwort_anpassen", "frm_passwort",
          [](EditorContext& c) {
              PasswordEditor editor(c.model, c.parent);

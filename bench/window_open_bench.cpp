@@ -1,7 +1,9 @@
 #include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
+#include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/center_input_editor.h"
 #include "editors/units/installation_data_editor.h"
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
@@ -39,6 +41,8 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, CenterInputEditor)->Name("OpenWindow/KSXZ")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, AbPortEditor)->Name("OpenWindow/ABPORT")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen_Daten")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PasswordEditor)->Name("OpenWindow/frm_passwort")->Apply(Repeated);
 } // namespace

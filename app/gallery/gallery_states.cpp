@@ -26,6 +26,8 @@ std::function<void(QWidget&)> click(const char* buttonName) {
 const std::vector<GalleryState>& galleryStates() {
     static const std::vector<GalleryState> states = {
         {"AMP", "Relais_Unit", pick("GID", 2)},
+        {"KSXZ", "Sammelruf", pick("LS_Typ", 3)},
+        {"ABPORT", "Gruppe", pick("LS_Typ", 2)},
         {"frm_passwort", "anzeigen", click("Check_frm_passwort")},
     };
     return states;
