@@ -8,12 +8,14 @@
 #include "editors/units/installation_data_editor.h"
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
+#include "editors/units/system_data_editor.h"
 
 #include <QLineEdit>
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
-        {"systemdaten_bearbeiten", "frm_systemdaten", {}},
+        {"systemdaten_bearbeiten", "frm_systemdaten",
+         [](EditorContext& c) { SystemDataEditor(c.model, c.parent).exec(); }},
         {"KSX_Z", "KSXZ", [](EditorContext& c) { CenterInputEditor(c.model, c.parent).exec(); }},
         {"ab_port", "ABPORT", [](EditorContext& c) { AbPortEditor(c.model, c.parent).exec(); }},
         {"passwort_anpassen", "frm_passwort",

@@ -7,6 +7,7 @@
 #include "editors/units/installation_data_editor.h"
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
+#include "editors/units/system_data_editor.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, SystemDataEditor)->Name("OpenWindow/frm_systemdaten")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, CenterInputEditor)->Name("OpenWindow/KSXZ")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, AbPortEditor)->Name("OpenWindow/ABPORT")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen_Daten")->Apply(Repeated);
