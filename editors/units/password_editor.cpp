@@ -17,17 +17,17 @@
 namespace {
 constexpr int kLevel4 = 2; // fields_[kLevel4] is the level-4 password
 
-struct PasswordSpec {
+struct StoredNumber {
     const char* caption;
     int firstAddress;
     int digits;
 };
-constexpr PasswordSpec kPasswords[] = {
+constexpr StoredNumber kPasswords[] = {
     {"Passwort Ebene 2", 30880, 4},
     {"Passwort Ebene 3", 30884, 4},
     {"Passwort Ebene 4", 30888, 6},
 };
-constexpr PasswordSpec kIdParts[] = {
+constexpr StoredNumber kIdParts[] = {
     {"Anlagen ID (erster Teil)", 30906, 2},
     {"Anlagen ID (zweiter Teil)", 30908, 6},
 };
@@ -50,12 +50,12 @@ void PasswordEditor::buildWindow() {
     auto* grid = new QGridLayout;
     const QList<QLineEdit*> passwords = b.labelBoxes(QStringLiteral("txt_passwort"), std::size(kPasswords));
     for (int p = 0; p < passwords.size(); ++p) {
-        const PasswordSpec& spec = kPasswords[p];
-        QLabel* caption = b.caption(QString::fromUtf8(spec.caption));
+        const StoredNumber& number = kPasswords[p];
+        QLabel* caption = b.caption(QString::fromUtf8(number.caption));
         makePasswordBox(*passwords[p]);
         grid->addWidget(caption, p, 0);
         grid->addWidget(passwords[p], p, 1, 1, 3, Qt::AlignLeft);
-        fields_.emplace_back(*passwords[p], *caption, caption->text(), spec.firstAddress, spec.digits);
+        fields_.emplace_back(*passwords[p], *caption, caption->text(), number.firstAddress, number.digits);
     }
 
     const int idRow = static_cast<int>(passwords.size());
