@@ -1,19 +1,36 @@
 #include "app/editor_registry.h"
 
+#include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
 #include "editors/stations/zone_selector_window.h"
+#include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/center_input_editor.h"
+#include "editors/units/installation_data_editor.h"
+#include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
+#include "editors/units/system_data_editor.h"
 #include "schedules/macro_editor.h"
 #include "schedules/switching_time_editor.h"
 
+#include <QLineEdit>
+
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
-        {"systemdaten_bearbeiten", "frm_systemdaten", {}},
-        {"KSX_Z", "KSXZ", {}},
-        {"ab_port", "ABPORT", {}},
-        {"passwort_anpassen", "frm_passwort", {}},
+        {"systemdaten_bearbeiten", "frm_systemdaten",
+         [](EditorContext& c) { SystemDataEditor(c.model, c.parent).exec(); }},
+        {"KSX_Z", "KSXZ", [](EditorContext& c) { CenterInputEditor(c.model, c.parent).exec(); }},
+        {"ab_port", "ABPORT", [](EditorContext& c) { AbPortEditor(c.model, c.parent).exec(); }},
+        {"passwort_anpassen", "frm_passwort",
+         [](EditorContext& c) {
+             PasswordEditor editor(c.model, c.parent);
+             // The login dialog offers the main window's code; a new level-4 password becomes that code.
+             if (auto* main = qobject_cast<MainWindow*>(c.parent))
+                 QObject::connect(&editor, &PasswordEditor::level4PasswordTakenOver, &main->codeField(),
+                                  &QLineEdit::setText);
+             editor.exec();
+         }},
         {"ein_zuordnung", "frm_eingangszuordnung",
          [](EditorContext& c) {
              ZoneSelectorWindow(c.model, SelectorWindowKind::InputAssignment, c.parent).exec();
@@ -36,7 +53,8 @@ const std::vector<EditorEntry>& editorEntries() {
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
         {"oeffne_makros", "Makros", [](EditorContext& c) { MacroEditor(c.model, c.parent).exec(); }},
         {"buch_zeigen", "Logbuch", {}},
-        {"menu_drdaten", "Anlagen_Daten", {}},
+        {"menu_drdaten", "Anlagen_Daten",
+         [](EditorContext& c) { InstallationDataEditor(c.model, c.parent).exec(); }},
         {"menu_makro", "Bez_Makro", {}},
         {"menu_gruppen", "Bez_Gruppe", {}},
         {"menu_eingang", "Bez_Eingang", {}},

@@ -3,8 +3,13 @@
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
 #include "editors/stations/zone_selector_window.h"
+#include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
+#include "editors/units/center_input_editor.h"
+#include "editors/units/installation_data_editor.h"
+#include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
+#include "editors/units/system_data_editor.h"
 #include "schedules/macro_editor.h"
 #include "schedules/switching_time_editor.h"
 #include "support/recording_prompts.h"
@@ -54,6 +59,11 @@ BENCHMARK_CAPTURE(OpenSelectorWindow, frm_eingangszuordnung, SelectorWindowKind:
     ->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, MacroEditor)->Name("OpenWindow/Makros")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, SwitchingTimeEditor)->Name("OpenWindow/Gong_Schaltzeiten")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, SystemDataEditor)->Name("OpenWindow/frm_systemdaten")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, CenterInputEditor)->Name("OpenWindow/KSXZ")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, AbPortEditor)->Name("OpenWindow/ABPORT")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen_Daten")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, PasswordEditor)->Name("OpenWindow/frm_passwort")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

@@ -14,7 +14,7 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
     };
 }
 
-// Clicks the button `buttonName`.
+// Clicks the button or check box `buttonName`.
 std::function<void(QWidget&)> press(const char* buttonName) {
     return [=](QWidget& window) {
         if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
@@ -45,6 +45,9 @@ const std::vector<GalleryState>& galleryStates() {
         {"Makros", "Aktion_12", pick("mak_daten_1", 12)},
         // An entry being edited: its fields enabled.
         {"Gong_Schaltzeiten", "Neu", press("bt_neu")},
+        {"KSXZ", "Sammelruf", pick("LS_Typ", 3)},
+        {"ABPORT", "Gruppe", pick("LS_Typ", 2)},
+        {"frm_passwort", "anzeigen", press("Check_frm_passwort")},
     };
     return states;
 }

@@ -1,0 +1,50 @@
+#include "editors/units/announcement_target.h"
+
+#include "core/system_model.h"
+#include "ui/code_list.h"
+#include "ui/list_entries.h"
+#include "ui/window_builder.h"
+
+namespace {
+constexpr int kZone = 1;
+constexpr int kGroup = 2;
+// The value byte holds at most 255: zone 256 is not offered, so it can never be stored as 0.
+constexpr int kLastZone = 255;
+constexpr int kLabelChars = 16;
+} // namespace
+
+AnnouncementTarget::AnnouncementTarget(const WindowBuilder& b, const SystemModel& model,
+                                       const QString& noKindEntry, int codeThreeShownAs)
+    : QObject(&b.window())
+    , kind_(b.list(QStringLiteral("LS_Typ"), ListCoding::codes({0, kZone, kGroup, 4, 5}),
+                   {noKindEntry, QStringLiteral("Bereich"), QStringLiteral("Gruppe"),
+                    QStringLiteral("Sammelruf"), QStringLiteral("Generalruf")},
+                   10))
+    , value_(b.list(QStringLiteral("LS_Wert"), ListCoding::positionPlusOne(), {}, kLabelChars))
+    , codeThreeShownAs_(codeThreeShownAs)
+    , zones_(labelEntries(model.bezeichnungen, LabelKind::Bereich, 1, kLastZone))
+    , groups_(labelEntries(model.bezeichnungen, LabelKind::Gruppe, 1, 50)) {
+    connect(kind_, &CodeList::picked, this, &AnnouncementTarget::onKindPicked);
+}
+
+void AnnouncementTarget::show(int kind, int value) {
+    kind_->showCode(kind == 3 ? codeThreeShownAs_ : kind);
+    value_->showCode(value);
+}
+
+std::optional<int> AnnouncementTarget::kind() const {
+    return kind_->code();
+}
+
+std::optional<int> AnnouncementTarget::value() const {
+    return value_->code();
+}
+
+void AnnouncementTarget::onKindPicked() {
+    const std::optional<int> kind = kind_->code();
+    const bool takesValue = kind == kZone || kind == kGroup;
+    static const QStringList noValue = {QStringLiteral("keine")};
+    value_->setEntries(kind == kZone ? zones_ : kind == kGroup ? groups_ : noValue, kLabelChars);
+    value_->choose(0);
+    value_->setEnabled(takesValue);
+}
