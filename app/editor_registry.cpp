@@ -3,6 +3,7 @@
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
+#include "logbook/logbook_window.h"
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
@@ -24,7 +25,7 @@ const std::vector<EditorEntry>& editorEntries() {
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
         {"oeffne_makros", "Makros", {}},
-        {"buch_zeigen", "Logbuch", {}},
+        {"buch_zeigen", "Logbuch", [](EditorContext& c) { LogbookWindow(c.model, c.parent).exec(); }},
         {"menu_drdaten", "Anlagen_Daten", {}},
         {"menu_makro", "Bez_Makro", {}},
         {"menu_gruppen", "Bez_Gruppe", {}},

@@ -3,6 +3,7 @@
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
+#include "logbook/logbook_window.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, LogbookWindow)->Name("OpenWindow/Logbuch")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)
