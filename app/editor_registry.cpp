@@ -4,6 +4,7 @@
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 #include "logbook/logbook_window.h"
+#include "measure/measure_window.h"
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
@@ -23,7 +24,8 @@ const std::vector<EditorEntry>& editorEntries() {
         {"ksxdaten_bearbeiten", "KSX200", {}},
         {"gruppen_show", "frm_gruppen", {}},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
-        {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
+        {"messwerte_bearbeiten", "Messwerte_Toleranzen",
+         [](EditorContext& c) { MeasureWindow(c.model, *c.session, c.parent).exec(); }},
         {"oeffne_makros", "Makros", {}},
         {"buch_zeigen", "Logbuch", [](EditorContext& c) { LogbookWindow(c.model, c.parent).exec(); }},
         {"menu_drdaten", "Anlagen_Daten", {}},

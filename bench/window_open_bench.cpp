@@ -1,9 +1,12 @@
+#include "app/main_window.h"
 #include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 #include "logbook/logbook_window.h"
+#include "measure/measure_window.h"
+#include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -32,6 +35,18 @@ template <typename Editor> void OpenWindow(benchmark::State& state) {
     }
 }
 
+// A window that starts transfers itself opens on the main window's session.
+void OpenMeasureWindow(benchmark::State& state) {
+    MainWindow main(
+        std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+    demo::buildInstallation(main.model());
+    for (auto _ : state) {
+        MeasureWindow window(main.model(), main.session(), &main);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+
 void Repeated(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9)->ReportAggregatesOnly(true);
 }
@@ -39,6 +54,7 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, LogbookWindow)->Name("OpenWindow/Logbuch")->Apply(Repeated);
+BENCHMARK(OpenMeasureWindow)->Name("OpenWindow/Messwerte_Toleranzen")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)
