@@ -11,6 +11,8 @@
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
+#include "logbook/logbook_window.h"
+#include "measure/measure_window.h"
 #include "schedules/macro_editor.h"
 #include "schedules/switching_time_editor.h"
 
@@ -50,9 +52,10 @@ const std::vector<EditorEntry>& editorEntries() {
         {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten",
          [](EditorContext& c) { SwitchingTimeEditor(c.model, c.parent).exec(); }},
-        {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},
+        {"messwerte_bearbeiten", "Messwerte_Toleranzen",
+         [](EditorContext& c) { MeasureWindow(c.model, *c.session, c.parent).exec(); }},
         {"oeffne_makros", "Makros", [](EditorContext& c) { MacroEditor(c.model, c.parent).exec(); }},
-        {"buch_zeigen", "Logbuch", {}},
+        {"buch_zeigen", "Logbuch", [](EditorContext& c) { LogbookWindow(c.model, c.parent).exec(); }},
         {"menu_drdaten", "Anlagen_Daten",
          [](EditorContext& c) { InstallationDataEditor(c.model, c.parent).exec(); }},
         {"menu_makro", "Bez_Makro", {}},

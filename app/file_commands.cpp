@@ -2,14 +2,13 @@
 
 #include "app/main_window.h"
 #include "core/config_file.h"
+#include "ui/file_dialogs.h"
 #include "ui/user_prompts.h"
 
 #include <QProgressBar>
 
 namespace {
-const QString kDialogTitle = QStringLiteral("Korvanta");
 const QString kDialogFilter = QStringLiteral("Konfiguration (*.cfg)");
-constexpr int kDialogCancelled = 32755;
 
 void reportSaveFailure(MainWindow& window, const QString& text) {
     prompts().message(&window, text);
@@ -17,12 +16,12 @@ void reportSaveFailure(MainWindow& window, const QString& text) {
 }
 
 void reportSaveError(MainWindow& window, int number) {
-    reportSaveFailure(window, QStringLiteral("Datei speichern. Fehler Nr.: ") + QString::number(number));
+    reportSaveFailure(window, file_dialogs::saveErrorText(number));
 }
 
 void load(MainWindow& window) {
     const QString path =
-        prompts().openFileName(&window, kDialogTitle, window.model().programmpfad, kDialogFilter);
+        prompts().openFileName(&window, file_dialogs::kTitle, window.model().programmpfad, kDialogFilter);
     if (path.isEmpty())
         return;
     window.progressBar().setMaximum(layout::kLastAddress);
@@ -59,9 +58,9 @@ void saveTo(MainWindow& window, const QString& path) {
 
 void saveUnder(MainWindow& window) {
     const QString path =
-        prompts().saveFileName(&window, kDialogTitle, window.model().programmpfad, kDialogFilter);
+        prompts().saveFileName(&window, file_dialogs::kTitle, window.model().programmpfad, kDialogFilter);
     if (path.isEmpty()) {
-        reportSaveError(window, kDialogCancelled);
+        reportSaveError(window, file_dialogs::kCancelled);
         return;
     }
     saveTo(window, path);

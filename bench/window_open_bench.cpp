@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "bench/qt_benchmark_main.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
@@ -10,8 +11,11 @@
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
+#include "logbook/logbook_window.h"
+#include "measure/measure_window.h"
 #include "schedules/macro_editor.h"
 #include "schedules/switching_time_editor.h"
+#include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -44,6 +48,18 @@ void OpenSelectorWindow(benchmark::State& state, SelectorWindowKind kind) {
     OpenWindow<ZoneSelectorWindow>(state, kind);
 }
 
+// A window that starts transfers itself opens on the main window's session.
+void OpenMeasureWindow(benchmark::State& state) {
+    MainWindow main(
+        std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+    demo::buildInstallation(main.model());
+    for (auto _ : state) {
+        MeasureWindow window(main.model(), main.session(), &main);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+
 void Repeated(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9)->ReportAggregatesOnly(true);
 }
@@ -64,6 +80,8 @@ BENCHMARK_TEMPLATE(OpenWindow, CenterInputEditor)->Name("OpenWindow/KSXZ")->Appl
 BENCHMARK_TEMPLATE(OpenWindow, AbPortEditor)->Name("OpenWindow/ABPORT")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen_Daten")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PasswordEditor)->Name("OpenWindow/frm_passwort")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, LogbookWindow)->Name("OpenWindow/Logbuch")->Apply(Repeated);
+BENCHMARK(OpenMeasureWindow)->Name("OpenWindow/Messwerte_Toleranzen")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

@@ -49,6 +49,10 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
         if (!canWriteOutput(invocation.file, console))
             return ExitStatus::BadInput;
         break;
+    case FileRole::OptionalOutput:
+        if (!invocation.file.isEmpty() && !canWriteOutput(invocation.file, console))
+            return ExitStatus::BadInput;
+        break;
     case FileRole::None:
         break;
     }

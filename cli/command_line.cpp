@@ -30,11 +30,18 @@ constexpr CommandSpec kCommands[] = {
      "Geräte, Makros, Gruppen, Schaltzeiten und Toleranzen, jeder Rahmen nach der Quittung des\n"
      "vorigen. Bei Zugangsebene 3 gehen die Verstärkerzeilen mit 53 statt 64 Bytes.\n"
      "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird."},
-    {Command::Logbook, "logbook", FileRole::Output, "-o DATEI.log",
-     "Logbuch lesen und als Logbuchdatei speichern",
-     "Meldet sich an, liest die 240 Einträge des Logbuchs und speichert sie als Logbuchdatei\n"
-     "(je Zeile die 16 Bytes eines Eintrags und seine Nummer). Die Datei wird nur geschrieben,\n"
-     "wenn das Logbuch mit richtiger Prüfsumme angekommen ist."},
+    {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
+     "Logbuch lesen und anzeigen, auch als Datei",
+     "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
+     "Tabelle aus, wie das Fenster \"Logbuch\" sie zeigt; mit --csv als CSV (Semikolon, UTF-8).\n"
+     "Mit -o werden sie außerdem als Logbuchdatei gespeichert (je Zeile die 16 Bytes eines\n"
+     "Eintrags und seine Nummer). Die Datei wird nur geschrieben, wenn das Logbuch mit richtiger\n"
+     "Prüfsumme angekommen ist."},
+    {Command::Measure, "measure", FileRole::None, "[--csv]", "Messwerte und Toleranzen lesen und anzeigen",
+     "Meldet sich an, liest die Impedanzen und Toleranzen der 512 Lautsprecherkreise und gibt die\n"
+     "gemessenen Kreise als Tabelle aus, wie das Fenster \"Messwerte und Toleranzen\" sie zeigt,\n"
+     "aber ohne die Bezeichnungen der Bereiche (sie kommen mit den Systemdaten, siehe \"read\");\n"
+     "mit --csv als CSV (Semikolon, UTF-8)."},
     {Command::SendMacros, "send-macros", FileRole::Input, "DATEI.cfg", "nur die Makros senden",
      "Prüft die Konfigurationsdatei, meldet sich an und sendet nur ihre Makros."},
     {Command::SendGroups, "send-groups", FileRole::Input, "DATEI.cfg", "nur die Gruppen senden",
@@ -95,7 +102,7 @@ QString overallHelp() {
         QString left = QLatin1String(command.name);
         if (*command.arguments)
             left += QLatin1Char(' ') + QString::fromUtf8(command.arguments);
-        text += QStringLiteral("  %1 %2\n").arg(left, -27).arg(QString::fromUtf8(command.summary));
+        text += QStringLiteral("  %1 %2\n").arg(left, -31).arg(QString::fromUtf8(command.summary));
     }
     text += QStringLiteral("\nOptionen:\n"
                            "  --port GERÄT   die Schnittstelle, z. B. /dev/ttyUSB0, oder ihre Nummer aus "
@@ -137,6 +144,10 @@ FileRole fileRole(Command command) {
     return spec(command).file;
 }
 
+bool printsTable(Command command) {
+    return command == Command::Logbook || command == Command::Measure;
+}
+
 std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& arguments,
                                                          const QString& defaultPort) {
     const CommandSpec* command = nullptr;
@@ -144,6 +155,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     QString output;
     QStringList positional;
     bool help = false;
+    bool csv = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -156,7 +168,11 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
             port = *value;
             continue;
         }
-        if (command && command->file == FileRole::Output) {
+        if (command && printsTable(command->command) && argument == QLatin1String("--csv")) {
+            csv = true;
+            continue;
+        }
+        if (command && (command->file == FileRole::Output || command->file == FileRole::OptionalOutput)) {
             if (std::optional<QString> value =
                     optionValue(arguments, i, {QStringLiteral("-o"), QStringLiteral("--output")})) {
                 if (value->isEmpty())
@@ -180,7 +196,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     if (!command)
         return usageError(QStringLiteral("Kein Befehl angegeben."), nullptr);
 
-    Invocation invocation{command->command, port, {}};
+    Invocation invocation{command->command, port, {}, csv};
     const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
     switch (command->file) {
     case FileRole::None:
@@ -200,6 +216,12 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
                 QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
         if (output.isEmpty())
             return usageError(QStringLiteral("Die Zieldatei fehlt (-o DATEI).\n%1").arg(expected), command);
+        invocation.file = output;
+        break;
+    case FileRole::OptionalOutput:
+        if (!positional.isEmpty())
+            return usageError(
+                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
         invocation.file = output;
         break;
     }

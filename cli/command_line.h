@@ -11,6 +11,7 @@ enum class Command {
     Read,
     Write,
     Logbook,
+    Measure,
     SendMacros,
     SendGroups,
     SendTimes,
@@ -21,14 +22,17 @@ enum class Command {
 };
 
 // What a command does with a file named on the command line.
-enum class FileRole { None, Input, Output };
+enum class FileRole { None, Input, Output, OptionalOutput };
 
 FileRole fileRole(Command command);
+// The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
+bool printsTable(Command command);
 
 struct Invocation {
     Command command = Command::Ports;
     QString port; // device path or port number; empty when none was given
     QString file; // the file the command reads or writes, by its FileRole
+    bool csv = false;
 };
 
 // Help asked for (status Success, text for stdout) or a usage error (BadInput, text for stderr).

@@ -20,6 +20,10 @@ qint64 logbook() {
     return answer(frames::befehl_logbuch);
 }
 
+qint64 measuredValues() {
+    return answer(frames::befehl_messwerte);
+}
+
 qint64 dataFrame(frames::Code code) {
     return kHeader + frames::requestPayloadLength(code) + 1;
 }

@@ -9,6 +9,7 @@ namespace transfer_sizes {
 // The switching-time and system-data answers.
 qint64 readAll();
 qint64 logbook();
+qint64 measuredValues();
 // One data frame of the PC with this code.
 qint64 dataFrame(frames::Code code);
 // Every frame of the write-all sequence, each sent once.

@@ -5,11 +5,14 @@
 #include "cli/console.h"
 #include "cli/metered_serial_device.h"
 #include "cli/port_choice.h"
+#include "cli/table_output.h"
 #include "cli/transfer_progress.h"
 #include "cli/transfer_sizes.h"
 #include "cli/unit_link.h"
+#include "core/circuit_table.h"
 #include "core/config_file.h"
 #include "core/frames.h"
+#include "core/logbook_decoder.h"
 #include "core/logbook_file.h"
 #include "core/system_model.h"
 
@@ -81,10 +84,36 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
     }
     if (status != ExitStatus::Success)
         return status;
+    const QList<QStringList> entries = logbook_decoder::presentEntries(model.logbuchdaten);
+    context.console.print(tableText(entries, invocation.csv));
+    const QString read = QStringLiteral("Logbuch gelesen: %1 Einträge.").arg(entries.size() - 1);
+    if (invocation.file.isEmpty())
+        return succeeded(context.console, read);
     if (const std::optional<FileSaveError> failure = logbook_file::save(model.logbuchdaten, invocation.file))
         return reportSaveFailure(context.console, failure->number);
     return succeeded(context.console,
-                     QStringLiteral("Logbuch gelesen und in „%1“ gespeichert.").arg(shown(invocation.file)));
+                     read + QStringLiteral(" Gespeichert in „%1“.").arg(shown(invocation.file)));
+}
+
+ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, SystemModel& model,
+                              CliContext& context) {
+    const QString what = QStringLiteral("Messwerte lesen");
+    ExitStatus status;
+    {
+        const auto progress = receiving(link, context, what, transfer_sizes::measuredValues());
+        status = link.answered([](Transfers& transfers) { return transfers.requestMeasuredValues(); },
+                               {frames::befehl_messwerte}, what);
+    }
+    if (status != ExitStatus::Success)
+        return status;
+    // The zone labels come with the system data, which this command does not read: a default label
+    // would name a circuit wrongly, so the column is left out.
+    QList<QStringList> circuits = circuit_table::shownCircuits(model);
+    for (QStringList& row : circuits)
+        row = row.mid(0, circuit_table::kLabelColumn);
+    context.console.print(tableText(circuits, invocation.csv));
+    return succeeded(context.console,
+                     QStringLiteral("Messwerte gelesen: %1 Kreise gemessen.").arg(circuits.size() - 1));
 }
 
 ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
@@ -148,6 +177,8 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
         return readAll(invocation, link, model, context);
     case Command::Logbook:
         return readLogbook(invocation, link, model, context);
+    case Command::Measure:
+        return readMeasuredValues(invocation, link, model, context);
     case Command::Write:
         return writeAll(link, model, context);
     case Command::SendMacros:

@@ -75,3 +75,10 @@ void LabelStore::packen(SystemImage& image) const {
         }
     }
 }
+
+QString shownLabel(const QString& label) {
+    qsizetype length = label.size();
+    while (length > 0 && label[length - 1].isNull())
+        --length;
+    return label.left(length);
+}

@@ -44,3 +44,7 @@ private:
 
 // Address of byte i (1..16) of label n of an array.
 int labelAddress(LabelKind kind, int n, int i);
+
+// A stored label without the zero padding it carries after being read from an image. Writing the
+// shown text back pads it again, so the stored bytes stay the same.
+QString shownLabel(const QString& label);

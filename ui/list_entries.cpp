@@ -26,13 +26,6 @@ QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, in
     return entries;
 }
 
-QString shownLabel(const QString& label) {
-    qsizetype length = label.size();
-    while (length > 0 && label[length - 1].isNull())
-        --length;
-    return label.left(length);
-}
-
 int findEntry(const QComboBox& list, const QString& typed) {
     const QString wanted = typed.trimmed();
     for (int p = 0; p < list.count(); ++p)

@@ -17,10 +17,6 @@ QStringList numberEntries(int first, int last);
 // The labels first..last of one kind as a list shows them.
 QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last);
 
-// A stored label without the zero padding it carries after being read from an image. Writing the
-// shown text back pads it again, so the stored bytes stay the same.
-QString shownLabel(const QString& label);
-
 // The position of the entry that a typed text names: the same text, ignoring the case and blanks
 // around it. -1 if no entry matches.
 int findEntry(const QComboBox& list, const QString& typed);

@@ -4,3 +4,7 @@
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;
 }
+
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * 15;
+}

@@ -46,7 +46,7 @@ TEST(CliProgram, ReadSavesWhatTheUnitSendsByteForByte) {
     EXPECT_EQ(differences(*saved, SystemModel().systemdaten, layout::kSwitchingTimesLast + 1), QList<int>{});
 }
 
-TEST(CliProgram, LogbookIsSavedInTheLogbookFormat) {
+TEST(CliProgram, LogbookIsShownDecodedAndSavedInTheLogbookFormat) {
     SimulatorProcess simulator;
     ASSERT_TRUE(simulator.started());
     QTemporaryDir folder;
@@ -56,6 +56,48 @@ TEST(CliProgram, LogbookIsSavedInTheLogbookFormat) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(fileContent(out), logbook_file::format(demoInstallation().logbuchdaten));
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 20 + 1) << run.output.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Logbuch  Datum    Zeit   Meldung ")))
+        << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(6).simplified(),
+              QStringLiteral("6 7.1.25 14:05 Leitungs Fehler Ein 1 AmpUnit Linie 4 B offen"));
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("20 Einträge"))) << run.errors.toStdString();
+}
+
+TEST(CliProgram, TablesAsCsv) {
+    struct Case {
+        const char* command;
+        int rows;
+        QString heading;
+        QStringList someRows;
+    };
+    const Case cases[] = {
+        {"logbook",
+         20,
+         "Logbuch;Datum;Zeit;Meldung;Status;von ID;Typ;    ;Nr.;Index; ;Signal;Prio. ;Makro",
+         {"1;6.1.25;08:05;Login;Ein; (CU) ;Control Unit;Zugangsebene;4;;;;;",
+          "19;22.1.25;10:08;Leitungs Fehler;Ein;2;AmpUnit;Linie;12;A;Erdschluss;;;"}},
+        // Circuits A of zones 1..96 and B of zones 1..32 are measured; 4 B is an open circuit.
+        {"measure",
+         128,
+         "Kreis;Referenz (Z/Ohm);Aktuell (Z/Ohm);Toleranz in %;1-kHz  (Z/Ohm);Leistung in Watt",
+         {"1 A;187;186;20;188;53", "4 B;670;-;30;671;15", "96 A;452;451;20;457;22"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SimulatorProcess simulator;
+        ASSERT_TRUE(simulator.started());
+        const ProgramRun run =
+            runProgram(onPort(simulator, {QLatin1String(c.command), QStringLiteral("--csv")}), kLevel4);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QStringList lines = run.output.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 1 + c.rows + 1) << run.output.toStdString();
+        EXPECT_EQ(lines.first(), c.heading);
+        for (const QString& row : c.someRows)
+            EXPECT_TRUE(lines.contains(row)) << row.toStdString();
+    }
 }
 
 TEST(CliProgram, AFailedReadLeavesTheFileAsItWas) {

@@ -31,6 +31,8 @@ TEST(CommandLine, EveryCommandByItsNameWithItsFile) {
         {{"read", "-o", "a.cfg"}, Command::Read, "a.cfg"},
         {{"write", "b.cfg"}, Command::Write, "b.cfg"},
         {{"logbook", "--output=c.log"}, Command::Logbook, "c.log"},
+        {{"logbook"}, Command::Logbook, {}},
+        {{"measure"}, Command::Measure, {}},
         {{"send-macros", "d.cfg"}, Command::SendMacros, "d.cfg"},
         {{"send-groups", "e.cfg"}, Command::SendGroups, "e.cfg"},
         {{"send-times", "f.cfg"}, Command::SendTimes, "f.cfg"},
@@ -45,6 +47,21 @@ TEST(CommandLine, EveryCommandByItsNameWithItsFile) {
         EXPECT_EQ(parsed->command, c.command) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(parsed->file, c.file) << c.arguments.join(' ').toStdString();
     }
+}
+
+TEST(CommandLine, TablesAsCsvOnRequest) {
+    const std::pair<QStringList, bool> cases[] = {
+        {{"logbook"}, false},
+        {{"logbook", "--csv", "-o", "c.log"}, true},
+        {{"measure", "--csv"}, true},
+        {{"measure"}, false},
+    };
+    for (const auto& [arguments, csv] : cases) {
+        const std::optional<Invocation> parsed = invocation(arguments);
+        ASSERT_TRUE(parsed) << arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed->csv, csv) << arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(invocation({"logbook", "--csv", "-o", "c.log"})->file, "c.log");
 }
 
 TEST(CommandLine, PortFromTheOptionBeforeTheEnvironment) {
@@ -65,6 +82,11 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"read"}, "Die Zieldatei fehlt"},
         {{"read", "a.cfg"}, "Unerwartetes Argument „a.cfg“"},
         {{"read", "-o"}, "-o erwartet einen Dateinamen"},
+        {{"read", "--csv", "-o", "a.cfg"}, "Unbekannte Option „--csv“"},
+        {{"--csv", "measure"}, "Unbekannte Option „--csv“"},
+        {{"measure", "a.csv"}, "Unerwartetes Argument „a.csv“"},
+        {{"measure", "-o", "a.csv"}, "Unbekannte Option „-o“"},
+        {{"logbook", "a.log"}, "Unerwartetes Argument „a.log“"},
         {{"reset", "now"}, "Unerwartetes Argument „now“"},
         {{"reset", "--force"}, "Unbekannte Option „--force“"},
         {{"reset", "--port"}, "--port erwartet"},
@@ -83,9 +105,10 @@ TEST(CommandLine, HelpForTheToolAndForEachCommand) {
     const std::optional<ImmediateExit> overall = immediateExit({"--help"});
     ASSERT_TRUE(overall);
     EXPECT_EQ(overall->status, ExitStatus::Success);
-    for (const char* name : {"ports", "read -o DATEI.cfg", "write DATEI.cfg", "logbook -o DATEI.log",
-                             "send-macros", "send-groups", "send-times", "send-tolerances", "set-clock",
-                             "reset-logbook", "SONVERO_CODE", "SONVERO_PORT"})
+    for (const char* name :
+         {"ports", "read -o DATEI.cfg", "write DATEI.cfg", "logbook [-o DATEI.log] [--csv]",
+          "measure [--csv]", "send-macros", "send-groups", "send-times", "send-tolerances", "set-clock",
+          "reset-logbook", "SONVERO_CODE", "SONVERO_PORT"})
         EXPECT_TRUE(overall->text.contains(QLatin1String(name))) << name;
 
     // Help wins over everything else on the line, errors included.

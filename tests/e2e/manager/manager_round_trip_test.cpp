@@ -2,6 +2,7 @@
 #include "core/image_layout.h"
 #include "core/qt_serial_device.h"
 #include "support/demo_images.h"
+#include "support/manager_login.h"
 #include "support/recording_prompts.h"
 #include "support/scaled_timeline.h"
 #include "support/simulator_process.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -46,16 +46,7 @@ private slots:
                      std::make_unique<ScaledTimeline>(kSpeedUp));
         w.port().setNumber(1);
 
-        w.findChild<QPushButton*>("schnittstelle_oeffnen")->click();
-        QVERIFY(w.port().isOpen());
-
-        whenModalOpens([](QWidget& login) {
-            QCOMPARE(login.objectName(), QStringLiteral("frm_anmeldung"));
-            auto* code = login.findChild<QLineEdit*>("an_Code");
-            code->setText(QStringLiteral("444444"));
-            QTest::keyClick(code, Qt::Key_Return);
-        });
-        trigger(w, "system_login");
+        openPortAndLogIn(w, QStringLiteral("444444"));
         QTRY_VERIFY_WITH_TIMEOUT(w.model().angemeldet, 5000);
         QCOMPARE(w.model().zugangsebene, QStringLiteral("4"));
 
