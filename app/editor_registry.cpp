@@ -1,6 +1,7 @@
 #include "app/editor_registry.h"
 
 #include "core/system_model.h"
+#include "editors/stations/ksx_editor.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 
@@ -19,7 +20,7 @@ const std::vector<EditorEntry>& editorEntries() {
          }},
         {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
         {"ksxfwdaten_bearbeiten", "KSXFW", {}},
-        {"ksxdaten_bearbeiten", "KSX200", {}},
+        {"ksxdaten_bearbeiten", "KSX200", [](EditorContext& c) { KsxEditor(c.model, c.parent).exec(); }},
         {"gruppen_show", "frm_gruppen", {}},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen", {}},

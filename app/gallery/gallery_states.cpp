@@ -18,6 +18,12 @@ std::function<void(QWidget&)> pick(const char* listName, int position) {
 const std::vector<GalleryState>& galleryStates() {
     static const std::vector<GalleryState> states = {
         {"AMP", "Relais_Unit", pick("GID", 2)},
+        // The demo installation has a station of every type: 48 KSX200 (the window opens on it),
+        // 49 KSX10, 50 KSXU-NET, 51 KSXU-KSX, and no station at 54.
+        {"KSX200", "KSX10", pick("KSX_id", 1)},
+        {"KSX200", "KSXU_NET", pick("KSX_id", 2)},
+        {"KSX200", "KSXU_KSX", pick("KSX_id", 3)},
+        {"KSX200", "keine", pick("KSX_id", 6)},
     };
     return states;
 }
