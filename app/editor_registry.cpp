@@ -2,6 +2,7 @@
 
 #include "core/system_model.h"
 #include "editors/stations/ksx_editor.h"
+#include "editors/stations/ksxfw_editor.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 
@@ -19,7 +20,7 @@ const std::vector<EditorEntry>& editorEntries() {
              AmpEditor(c.model, c.parent).exec();
          }},
         {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
-        {"ksxfwdaten_bearbeiten", "KSXFW", {}},
+        {"ksxfwdaten_bearbeiten", "KSXFW", [](EditorContext& c) { KsxfwEditor(c.model, c.parent).exec(); }},
         {"ksxdaten_bearbeiten", "KSX200", [](EditorContext& c) { KsxEditor(c.model, c.parent).exec(); }},
         {"gruppen_show", "frm_gruppen", {}},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", {}},

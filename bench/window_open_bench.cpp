@@ -2,6 +2,7 @@
 #include "core/demo_installation.h"
 #include "core/system_model.h"
 #include "editors/stations/ksx_editor.h"
+#include "editors/stations/ksxfw_editor.h"
 #include "editors/units/amp_editor.h"
 #include "editors/units/power_editor.h"
 #include "support/recording_prompts.h"
@@ -39,6 +40,7 @@ void Repeated(benchmark::internal::Benchmark* bench) {
 BENCHMARK_TEMPLATE(OpenWindow, AmpEditor)->Name("OpenWindow/AMP")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, PowerEditor)->Name("OpenWindow/Power")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, KsxEditor)->Name("OpenWindow/KSX200")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, KsxfwEditor)->Name("OpenWindow/KSXFW")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

@@ -24,6 +24,9 @@ const std::vector<GalleryState>& galleryStates() {
         {"KSX200", "KSXU_NET", pick("KSX_id", 2)},
         {"KSX200", "KSXU_KSX", pick("KSX_id", 3)},
         {"KSX200", "keine", pick("KSX_id", 6)},
+        // Fire-brigade stations: 44 KSXFW (the window opens on it), 45 FES, none at 46.
+        {"KSXFW", "FES", pick("KSX_id", 1)},
+        {"KSXFW", "keine", pick("KSX_id", 2)},
     };
     return states;
 }

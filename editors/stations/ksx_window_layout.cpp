@@ -2,6 +2,7 @@
 
 #include "core/labels.h"
 #include "editors/stations/ksx_key_lists.h"
+#include "editors/stations/ksx_station_rows.h"
 #include "editors/stations/ksx_station_types.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
@@ -105,25 +106,6 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const LabelL
     c.UFktRelais = b.lists("UFktRelais", kRows, position, n.relayFunctions, 3);
     c.UUBWEA = b.checkBoxes("UUBWEA", kRows);
     c.UMakroEingang = b.lists("UMakroEingang", kRows, position, l.macros, kLabelChars);
-}
-
-QHBoxLayout* stationRow(const WindowBuilder& b, KsxControls& c) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(b.caption("KSX ID :"));
-    row->addWidget(c.KSX_id);
-    row->addSpacing(12);
-    row->addWidget(b.caption("Typ :"));
-    row->addWidget(c.GID);
-    row->addSpacing(12);
-    row->addWidget(b.caption("Priorität:"));
-    row->addWidget(c.KSX_Prio);
-    row->addSpacing(12);
-    row->addWidget(b.caption("Bezeichnung :"));
-    row->addWidget(c.txt_bez);
-    row->addSpacing(12);
-    row->addWidget(c.LB_Version);
-    row->addStretch();
-    return row;
 }
 
 // Caption and control side by side in the next row of a grid.
@@ -282,15 +264,6 @@ QGroupBox* keys(const WindowBuilder& b, KsxControls& c) {
     column->addWidget(functionKeys(b, c));
     return block;
 }
-
-QHBoxLayout* buttonRow(KsxControls& c) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(c.bt_zuruecksetzen);
-    row->addWidget(c.ksx_abbruch);
-    row->addWidget(c.daten_uebernehmen);
-    return row;
-}
 } // namespace
 
 KsxControls buildKsxWindow(QDialog& window, const LabelStore& labels) {
@@ -319,8 +292,8 @@ KsxControls buildKsxWindow(QDialog& window, const LabelStore& labels) {
     // The window takes the size of the controls its station type shows.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(b.title("KSX - Mikrofontischpulte"));
-    layout->addLayout(stationRow(b, c));
+    layout->addLayout(stationRow(b, c.KSX_id, c.GID, c.KSX_Prio, c.txt_bez, c.LB_Version));
     layout->addLayout(body);
-    layout->addLayout(buttonRow(c));
+    layout->addLayout(buttonRow(c.bt_zuruecksetzen, c.ksx_abbruch, c.daten_uebernehmen));
     return c;
 }
