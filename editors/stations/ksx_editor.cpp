@@ -81,7 +81,7 @@ void KsxEditor::KSX_Daten_setzen(int id) {
         prompts().message(this, QString::number(code));
     ShowSteps steps(*this, QStringLiteral("KSX200 - Daten prüfen"), callStation);
     c_.GID->showCode(code);
-    // Priority 0 leaves the list without a choice, but no station has it: it needs checking.
+    // Priority 0 shows as no choice; no station can have it, so it needs checking.
     if (steps.show(*c_.KSX_Prio, column(2)) && column(2) == 0)
         steps.fail();
     switch (ksxStationType(code).columns) {

@@ -48,8 +48,8 @@ public:
 
     explicit FireKeyValues(const LabelStore& labels);
 
-    // By the stored type code; a code the type list has no entry for gets "-" (3, 4) or the
-    // numbers 0..code, as the station's firmware numbers them.
+    // By the stored type code. Codes the type list has no entry for keep their value shown: 3 and
+    // 4 over "-", higher codes over the numbers 0..code.
     KeyValueList forType(std::optional<int> type) const;
 
 private:

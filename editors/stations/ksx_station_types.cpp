@@ -3,45 +3,20 @@
 #include <algorithm>
 
 namespace {
-const QStringList kDeskSignalCaptions = {
-    "Auswahl Vorsignal :", "Lautstärke Vorsignal :", "Lautstärke Mikro :"};
+// "keine", "KSX200" and "KSX10" share one layout; they differ in fault boxes, LED times and keys.
+KsxStationType deskType(int code, const char* text, unsigned faultBoxes, bool ledTimes, KsxKeySet keys) {
+    const QStringList signalCaptions = {
+        "Auswahl Vorsignal :", "Lautstärke Vorsignal :", "Lautstärke Mikro :"};
+    return {code,     text, KsxColumns::Desk,        true, true, signalCaptions, faultBoxes,
+            ledTimes, keys, KsxInterfaceGroup::None, {}};
+}
 } // namespace
 
 const std::vector<KsxStationType>& ksxStationTypes() {
     static const std::vector<KsxStationType> types = {
-        {0,
-         "keine",
-         KsxColumns::Desk,
-         true,
-         true,
-         kDeskSignalCaptions,
-         0x0,
-         false,
-         KsxKeySet::None,
-         KsxInterfaceGroup::None,
-         {}},
-        {6,
-         "KSX200",
-         KsxColumns::Desk,
-         true,
-         true,
-         kDeskSignalCaptions,
-         0xF,
-         false,
-         KsxKeySet::MacroKeys,
-         KsxInterfaceGroup::None,
-         {}},
-        {7,
-         "KSX10",
-         KsxColumns::Desk,
-         true,
-         true,
-         kDeskSignalCaptions,
-         0xB,
-         true,
-         KsxKeySet::FunctionKeys,
-         KsxInterfaceGroup::None,
-         {}},
+        deskType(0, "keine", 0x0, false, KsxKeySet::None),
+        deskType(6, "KSX200", 0xF, false, KsxKeySet::MacroKeys),
+        deskType(7, "KSX10", 0xB, true, KsxKeySet::FunctionKeys),
         {12,
          "KSXU-NET",
          KsxColumns::Net,
