@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
+#include "editors/stations/ksx_editor.h"
+#include "editors/stations/ksxfw_editor.h"
 #include "editors/stations/zone_selector_window.h"
 #include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
@@ -47,8 +49,8 @@ const std::vector<EditorEntry>& editorEntries() {
              AmpEditor(c.model, c.parent).exec();
          }},
         {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
-        {"ksxfwdaten_bearbeiten", "KSXFW", {}},
-        {"ksxdaten_bearbeiten", "KSX200", {}},
+        {"ksxfwdaten_bearbeiten", "KSXFW", [](EditorContext& c) { KsxfwEditor(c.model, c.parent).exec(); }},
+        {"ksxdaten_bearbeiten", "KSX200", [](EditorContext& c) { KsxEditor(c.model, c.parent).exec(); }},
         {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten",
          [](EditorContext& c) { SwitchingTimeEditor(c.model, c.parent).exec(); }},

@@ -3,6 +3,8 @@
 #include "core/demo_installation.h"
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
+#include "editors/stations/ksx_editor.h"
+#include "editors/stations/ksxfw_editor.h"
 #include "editors/stations/zone_selector_window.h"
 #include "editors/units/ab_port_editor.h"
 #include "editors/units/amp_editor.h"
@@ -82,6 +84,8 @@ BENCHMARK_TEMPLATE(OpenWindow, InstallationDataEditor)->Name("OpenWindow/Anlagen
 BENCHMARK_TEMPLATE(OpenWindow, PasswordEditor)->Name("OpenWindow/frm_passwort")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, LogbookWindow)->Name("OpenWindow/Logbuch")->Apply(Repeated);
 BENCHMARK(OpenMeasureWindow)->Name("OpenWindow/Messwerte_Toleranzen")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, KsxEditor)->Name("OpenWindow/KSX200")->Apply(Repeated);
+BENCHMARK_TEMPLATE(OpenWindow, KsxfwEditor)->Name("OpenWindow/KSXFW")->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

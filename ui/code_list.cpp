@@ -15,6 +15,11 @@ void CodeList::setEntries(const QStringList& entries, int minimumChars) {
     fillList(*this, entries, minimumChars);
 }
 
+void CodeList::setEntries(const QStringList& entries, int minimumChars, ListCoding coding) {
+    coding_ = std::move(coding);
+    setEntries(entries, minimumChars);
+}
+
 bool CodeList::showCode(int code) {
     dropUnknownEntry();
     int position = coding_.positionOf(*this, code);

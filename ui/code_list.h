@@ -20,6 +20,9 @@ public:
 
     // Replaces the entries (see fillList); no entry is selected afterwards.
     void setEntries(const QStringList& entries, int minimumChars);
+    // Replaces the entries and the rule they stand for codes by, for a list whose meaning follows the
+    // choice in another list (the value of a key follows the key's function).
+    void setEntries(const QStringList& entries, int minimumChars, ListCoding coding);
 
     // Selects the entry of code, or the extra entry holding it, or no entry for the code that the
     // rule gives a list without a selection (-1, or 0 for position + 1); then runs the click.

@@ -48,6 +48,15 @@ const std::vector<GalleryState>& galleryStates() {
         {"KSXZ", "Sammelruf", pick("LS_Typ", 3)},
         {"ABPORT", "Gruppe", pick("LS_Typ", 2)},
         {"frm_passwort", "anzeigen", press("Check_frm_passwort")},
+        // The demo installation has a station of every type: 48 KSX200 (the window opens on it),
+        // 49 KSX10, 50 KSXU-NET, 51 KSXU-KSX, and no station at 54.
+        {"KSX200", "KSX10", pick("KSX_id", 1)},
+        {"KSX200", "KSXU_NET", pick("KSX_id", 2)},
+        {"KSX200", "KSXU_KSX", pick("KSX_id", 3)},
+        {"KSX200", "keine", pick("KSX_id", 6)},
+        // Fire-brigade stations: 44 KSXFW (the window opens on it), 45 FES, none at 46.
+        {"KSXFW", "FES", pick("KSX_id", 1)},
+        {"KSXFW", "keine", pick("KSX_id", 2)},
     };
     return states;
 }

@@ -16,8 +16,9 @@
 #include <QtTest>
 
 // The whole Manager as a user drives it, against the simulated central unit through the real serial
-// stack: open the port, log in, read the installation, change one zone relay in the amplifier window,
-// write everything back. The unit must then hold exactly what was read plus the one change.
+// stack: open the port, log in, read the installation, change one zone relay in the amplifier window
+// and one key each in the call-station and fire-brigade windows, write everything back. The unit must
+// then hold exactly what was read plus these changes.
 class ManagerRoundTripTest : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,13 @@ class ManagerRoundTripTest : public QObject {
     static constexpr int kSpeedUp = 10;
 
     static void trigger(MainWindow& w, const char* name) { w.action(QString::fromLatin1(name))->trigger(); }
+
+    // Chooses an entry as a click does, so that the window follows the choice.
+    static void pickEntry(QWidget& window, const char* listName, int position) {
+        auto* list = window.findChild<QComboBox*>(QString::fromLatin1(listName));
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
 
     // Runs once the modal window that `trigger` opens is up.
     static void whenModalOpens(std::function<void(QWidget&)> act) {
@@ -72,6 +80,30 @@ private slots:
         trigger(w, "ampdaten_bearbeiten");
         QCOMPARE(w.model().unit_daten(1, relayField), newZone - 1);
 
+        // Call station 49, function key 2: another group; fire-brigade station 45: another alarm zone.
+        const int keyColumn = 28;
+        const int newGroup = w.model().unit_daten(49, keyColumn) == 9 ? 10 : 9;
+        whenModalOpens([newGroup](QWidget& ksx) {
+            QCOMPARE(ksx.objectName(), QStringLiteral("KSX200"));
+            pickEntry(ksx, "KSX_id", 1);
+            pickEntry(ksx, "index_10_1", newGroup - 1);
+            ksx.findChild<QPushButton*>("daten_uebernehmen")->click();
+            ksx.findChild<QPushButton*>("ksx_abbruch")->click();
+        });
+        trigger(w, "ksxdaten_bearbeiten");
+        QCOMPARE(w.model().unit_daten(49, keyColumn), newGroup);
+        const int areaColumn = 12;
+        const int newArea = w.model().unit_daten(45, areaColumn) == 19 ? 20 : 19;
+        whenModalOpens([newArea](QWidget& fes) {
+            QCOMPARE(fes.objectName(), QStringLiteral("KSXFW"));
+            pickEntry(fes, "KSX_id", 1);
+            pickEntry(fes, "tast_wert_2", newArea);
+            fes.findChild<QPushButton*>("daten_uebernehmen")->click();
+            fes.findChild<QPushButton*>("ksx_abbruch")->click();
+        });
+        trigger(w, "ksxfwdaten_bearbeiten");
+        QCOMPARE(w.model().unit_daten(45, areaColumn), newArea);
+
         QSignalSpy finished(&w.session().events(), &ProtocolEvents::writeAllFinished);
         trigger(w, "daten_senden");
         QCOMPARE(prompts.questions, QStringList{QStringLiteral("Daten wirklich schreiben?")});
@@ -83,7 +115,8 @@ private slots:
         const int unit1 = w.model().blockStart(1);
         const QList<int> changed = differences(*unit, read, layout::kFileFirst, layout::kReceivedLast);
         // The take-over also clears the unit's software revision (field 17), as the window does.
-        QList<int> expected{unit1 + relayField - 1};
+        QList<int> expected{unit1 + relayField - 1, w.model().blockStart(45) + areaColumn - 1,
+                            w.model().blockStart(49) + keyColumn - 1};
         if (revision != 0)
             expected.prepend(unit1 + 17 - 1);
         QCOMPARE(changed, expected);

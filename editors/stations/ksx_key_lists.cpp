@@ -1,0 +1,90 @@
+#include "editors/stations/ksx_key_lists.h"
+
+#include "core/labels.h"
+#include "ui/code_list.h"
+#include "ui/list_entries.h"
+
+namespace {
+constexpr int kValueChars = 16;
+constexpr int kZones = 256;
+constexpr int kGroups = 50;
+constexpr int kKeyMacros = 250; // a key reaches only the first 250 macros
+
+const QStringList kNoValue = {"-"};
+
+enum FunctionType { Keine, Bereich, Gruppe, Sammelruf, Funktion, Pgs, Anzeige };
+enum FireKeyType { NichtBelegt = 0, FireBereich = 1, FireGruppe = 2, Generalruf = 5 };
+} // namespace
+
+void fillKeyValues(CodeList& list, const KeyValueList& values) {
+    list.setEntries(values.entries, kValueChars, values.coding);
+    list.setEnabled(values.enabled);
+    if (values.firstChosen)
+        list.choose(0);
+}
+
+const QStringList& FunctionKeyValues::typeTexts() {
+    static const QStringList texts = {"keine",    "Bereich", "Gruppe", "Sammelruf",
+                                      "Funktion", "PGS",     "Anzeige"};
+    return texts;
+}
+
+FunctionKeyValues::FunctionKeyValues(const LabelStore& labels)
+    : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
+    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups))
+    , macros_(labelEntries(labels, LabelKind::Makro, 1, kKeyMacros)) {}
+
+KeyValueList FunctionKeyValues::forType(std::optional<int> type) const {
+    static const QStringList displays = {"Sprachalarm", "Ferienschaltung", "Eingang aktiv", "E1/E2 aktiv"};
+    const ListCoding plusOne = ListCoding::positionPlusOne();
+    switch (type.value_or(-1)) {
+    case Keine:
+        return {kNoValue, plusOne, false, true};
+    case Bereich:
+        return {zones_, ListCoding::position(), true, true};
+    case Gruppe:
+    case Pgs:
+        return {groups_, plusOne, true, true};
+    case Sammelruf:
+        return {kNoValue, ListCoding::position(), false, true};
+    case Funktion:
+        return {macros_, plusOne, true, true};
+    case Anzeige:
+        return {displays, plusOne, true, true};
+    default:
+        return {{}, plusOne, true, false};
+    }
+}
+
+const QStringList& FireKeyValues::typeTexts() {
+    static const QStringList texts = {"nicht belegt", "Bereich", "Gruppe", "Generalruf"};
+    return texts;
+}
+
+const QVector<int>& FireKeyValues::typeCodes() {
+    static const QVector<int> codes = {NichtBelegt, FireBereich, FireGruppe, Generalruf};
+    return codes;
+}
+
+FireKeyValues::FireKeyValues(const LabelStore& labels)
+    : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
+    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups)) {}
+
+KeyValueList FireKeyValues::forType(std::optional<int> type) const {
+    const ListCoding position = ListCoding::position();
+    const int code = type.value_or(-1);
+    switch (code) {
+    case NichtBelegt:
+        return {kNoValue, position, false, true};
+    case FireBereich:
+        return {zones_, position, true, false};
+    case FireGruppe:
+        return {groups_, ListCoding::positionPlusOne(), true, false};
+    case 3:
+    case 4:
+    case Generalruf:
+        return {kNoValue, position, false, false};
+    default:
+        return {numberEntries(0, code), position, true, false};
+    }
+}

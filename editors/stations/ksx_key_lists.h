@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/list_coding.h"
+
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class CodeList;
+class LabelStore;
+
+// The value list a key gets for its function: the entries, the rule by which their positions stand
+// for stored values, whether the user can choose from it, and whether its first entry is chosen
+// as soon as it is filled.
+struct KeyValueList {
+    QStringList entries;
+    ListCoding coding;
+    bool enabled;
+    bool firstChosen;
+};
+
+// Refills a key's value list; what it showed before is gone.
+void fillKeyValues(CodeList& list, const KeyValueList& values);
+
+// The function types of the KSX10 keys (the stored code is the position in the list) and their
+// value lists. Zones are stored as zone - 1, so all 256 fit into the byte; the other numbered
+// values as themselves.
+class FunctionKeyValues {
+public:
+    static const QStringList& typeTexts();
+
+    explicit FunctionKeyValues(const LabelStore& labels);
+
+    // No function chosen, or a code without a type, gives an empty list.
+    KeyValueList forType(std::optional<int> type) const;
+
+private:
+    QStringList zones_;
+    QStringList groups_;
+    QStringList macros_;
+};
+
+// The key types of the fire-brigade stations and their value lists.
+class FireKeyValues {
+public:
+    static const QStringList& typeTexts();
+    static const QVector<int>& typeCodes();
+
+    explicit FireKeyValues(const LabelStore& labels);
+
+    // By the stored type code. Codes the type list has no entry for keep their value shown: 3 and
+    // 4 over "-", higher codes over the numbers 0..code.
+    KeyValueList forType(std::optional<int> type) const;
+
+private:
+    QStringList zones_;
+    QStringList groups_;
+};

@@ -1,0 +1,20 @@
+#include "editors/stations/ksxfw_station_types.h"
+
+#include <algorithm>
+
+const std::vector<KsxfwStationType>& ksxfwStationTypes() {
+    static const std::vector<KsxfwStationType> types = {
+        {0, "keine", false, false, false, {}, false, false, false},
+        {kKsxfwCode, "KSXFW", true, true, true, {"Alarm aus aktivieren", "Summer"}, true, false, false},
+        {kFesCode, "FES", false, false, true, {"Aktivierung FES", "Aktivierung Bus 2"}, false, true, true},
+    };
+    return types;
+}
+
+const KsxfwStationType& ksxfwStationType(std::optional<int> code) {
+    static const KsxfwStationType unknown = {-1, {}, false, false, false, {}, false, false, false};
+    const auto& types = ksxfwStationTypes();
+    const auto found = std::find_if(types.begin(), types.end(),
+                                    [&](const KsxfwStationType& type) { return code == type.code; });
+    return found != types.end() ? *found : unknown;
+}
