@@ -3,6 +3,7 @@
 #include "core/frames.h"
 #include "core/model_frames.h"
 #include "core/system_model.h"
+#include "core/transfer_guard.h"
 #include "core/transfers.h"
 
 #include <algorithm>
@@ -36,10 +37,11 @@ constexpr int kFastIntervalMs = 250;
 } // namespace
 
 WriteAllSequence::WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender,
-                                   Timeline& timeline, ProtocolEvents& events)
+                                   TransferGuard& guard, Timeline& timeline, ProtocolEvents& events)
     : model_(model)
     , transfers_(transfers)
     , sender_(sender)
+    , guard_(guard)
     , events_(events)
     , timeSend_(timeline.createTimer([this] { tick(); })) {}
 
@@ -50,7 +52,9 @@ QString WriteAllSequence::sende_schritt() const {
 }
 
 bool WriteAllSequence::begin(const std::function<bool()>& confirm) {
-    if (!transfers_.testPort() || !confirm() || !transfers_.packTables())
+    // The question comes after the guard and the port test: a port test while a frame of ours is on the
+    // line would cut it, whatever the answer.
+    if (!guard_.mayStart() || !transfers_.portTest() || !confirm() || !transfers_.packTables())
         return false;
     if (!model_.angemeldet) {
         emit events_.notice(QStringLiteral("Nicht angemeldet"));
@@ -147,22 +151,22 @@ void WriteAllSequence::runStep() {
         break;
     case Step::Makros:
         setTexts(QStringLiteral("Sende Makros"), name);
-        afterStepFrame(transfers_.sendMacros(), name, true);
+        afterStepFrame(transfers_.sendMacroArea(), name, true);
         sende_schritt_ = Step::RufGr;
         break;
     case Step::RufGr:
         setTexts(QStringLiteral("Sende RufGr"), name);
-        afterStepFrame(transfers_.sendGroups(), name, true);
+        afterStepFrame(transfers_.sendGroupArea(), name, true);
         sende_schritt_ = Step::GZeiten;
         break;
     case Step::GZeiten:
         setTexts(QStringLiteral("Sende GZeiten"), name);
-        afterStepFrame(transfers_.sendSwitchingTimes(), name, true);
+        afterStepFrame(transfers_.sendSwitchingTimeTable(), name, true);
         sende_schritt_ = Step::Toleranz;
         break;
     case Step::Toleranz:
         setTexts(QStringLiteral("Sende Toleranz"), name);
-        afterStepFrame(transfers_.sendTolerances(), name, true);
+        afterStepFrame(transfers_.sendToleranceTable(), name, true);
         sende_schritt_ = Step::ENDE;
         intervalMs_ = kSlowIntervalMs;
         break;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class SystemModel;
+class TransferGuard;
 class Transfers;
 
 // "Systemdaten schreiben": the start command, both settings blocks, every unit row, macros, groups,
@@ -19,12 +20,12 @@ public:
     static constexpr int kWaitingTicks = 10;
     static constexpr int kTries = 3;
 
-    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, Timeline& timeline,
-                     ProtocolEvents& events);
+    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, TransferGuard& guard,
+                     Timeline& timeline, ProtocolEvents& events);
     ~WriteAllSequence();
 
-    // Port test, the user's confirmation, packing and the login test; then the sequence starts.
-    // Returns whether it started.
+    // No other transfer running, the port test, the user's confirmation, packing and the login test;
+    // then the sequence starts. Returns whether it started.
     bool begin(const std::function<bool()>& confirm);
     bool running() const { return running_; }
 
@@ -53,6 +54,7 @@ private:
     SystemModel& model_;
     Transfers& transfers_;
     LineSender& sender_;
+    TransferGuard& guard_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timeSend_;
     int intervalMs_ = 500;

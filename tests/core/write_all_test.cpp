@@ -39,14 +39,15 @@ protected:
         return session->writeAll().begin([] { return true; });
     }
 
-    // Plays the central unit: every new frame gets the answer the script gives (none for nullopt), the
-    // port passes everything on at once, and time moves one tick at a time until the sequence ends.
+    // Plays the central unit: the port passes everything on at once, every new frame gets the answer
+    // the script gives (none for nullopt), and time moves one tick at a time until the sequence ends.
     void runUnit(const Answer& answer, int maxTicks = 400) {
         for (int tick = 0; tick < maxTicks && session->writeAll().running(); ++tick) {
-            answerNewFrames(answer);
             drainPort();
+            answerNewFrames(answer);
             timeline.advance(session->writeAll().intervalMs());
         }
+        drainPort();
         answerNewFrames(answer);
     }
 
@@ -61,8 +62,8 @@ protected:
     void startAndPutFirstSettingsBlockOnTheLine() {
         logIn();
         ASSERT_TRUE(begin());
-        answerNewFrames(acceptAll);
         drainPort();
+        answerNewFrames(acceptAll);
         timeline.advance(500);
         drainPort();
         timeline.advance(22500);

@@ -67,6 +67,7 @@ private slots:
         QCOMPARE(device_->writes, QList<QByteArray>{frames::loginFrame(QStringLiteral("123450"))});
         QVERIFY(!enabled(*w, "daten_holen"));
 
+        device_->queued = 0;
         acknowledge(frames::Status::Level4);
         QVERIFY(loginShownGreen(*w));
         for (const char* name : {"system_logout", "daten_holen", "daten_senden"})
@@ -124,6 +125,8 @@ private slots:
             trigger(*w, name);
             QCOMPARE(device_->writes.size(), 1);
             QVERIFY2(static_cast<std::uint8_t>(device_->writes.first().at(1)) == code, name);
+            device_->queued = 0;
+            acknowledge(frames::Status::Ok);
         }
 
         // With the port closed nothing goes out and nothing waits to go out later.
@@ -164,9 +167,9 @@ private slots:
         int answered = 0;
         int largestProgress = 0;
         for (int tick = 0; tick < 200 && w->session().writeAll().running(); ++tick) {
+            device_->queued = 0;
             for (; answered < device_->writes.size(); ++answered)
                 acknowledge(frames::Status::Ok);
-            device_->queued = 0;
             timeline_->advance(w->session().writeAll().intervalMs());
             largestProgress = std::max(largestProgress, progress->value());
         }
