@@ -173,6 +173,7 @@ ExitStatus UnitLink::writeAll() {
     case ProtocolEvents::Outcome::Completed:
         return ExitStatus::Success;
     case ProtocolEvents::Outcome::NoAcknowledgement:
+    case ProtocolEvents::Outcome::NotLoggedIn:
         return unitFailed(lastSerAktiv_);
     case ProtocolEvents::Outcome::Rejected:
         return ExitStatus::UnitFailed; // the sequence has said which frame, as a notice

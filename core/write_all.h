@@ -34,6 +34,8 @@ public:
     void onPortClosed();
 
     QString sende_schritt() const;
+    // Where the sequence stands: the step of the frame last sent, with its row in the unit steps.
+    const QString& position() const { return awaitedLabel_; }
     int sende_index() const { return sende_index_; }
     int warte_zaehler() const { return warte_zaehler_; }
     int intervalMs() const { return intervalMs_; }
@@ -64,10 +66,12 @@ private:
     int sende_index_ = 0;
     int warte_zaehler_ = 0; // counts across sequences; only reaching the limit resets it
 
-    // The frame that waits for its acknowledgement, so that a rejection sends exactly it again.
+    // The frame that waits for its acknowledgement, so that a rejection sends exactly it again. Empty
+    // after a step whose frame was refused before it left: there is nothing to send again.
     OutgoingFrame awaited_;
     QString awaitedLabel_;
     bool awaitedNeedsAcknowledgement_ = false;
     bool rejected_ = false;
     int rejections_ = 0;
+    bool notLoggedIn_ = false; // the unit answered "not logged in" since the last acceptance
 };
