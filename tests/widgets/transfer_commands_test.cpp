@@ -180,6 +180,50 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    void whileAFrameIsOnItsWayEveryCommandIsRefusedAndClosingThePortAsksFirst() {
+        const char* commands[] = {
+            "system_login",        "system_logout",      "daten_holen",      "daten_senden",
+            "anlage_reset",        "setze_Datu_Zeit",    "gruppen_senden",   "schaltzeiten_lesen",
+            "schaltzeiten_senden", "messwerte_auslesen", "messwerte_senden", "makros_senden",
+            "buch_lesen",          "buch_loeschen",
+        };
+        RecordingPrompts prompts;
+        auto w = makeWindow();
+        auto* button = w->findChild<QPushButton*>("schnittstelle_oeffnen");
+        button->click();
+        acknowledge(frames::Status::Level4);
+        trigger(*w, "gruppen_senden"); // 13 s on the line
+        const int opens = device_->opens;
+        for (const char* name : commands) {
+            QVERIFY2(enabled(*w, name), name);
+            trigger(*w, name);
+        }
+        QCOMPARE(prompts.messages,
+                 QStringList(int(std::size(commands)),
+                             QStringLiteral("Bitte warten: Eine Übertragung zur Zentrale läuft noch.")));
+        QVERIFY(prompts.questions.isEmpty()); // not even "Daten wirklich schreiben?"
+        QCOMPARE(device_->writes.size(), 1);
+        QCOMPARE(device_->opens, opens);
+
+        const QString question =
+            QStringLiteral("Eine Übertragung läuft noch. Abbrechen und die Schnittstelle schließen?");
+        prompts.answerYes = false;
+        button->click();
+        QCOMPARE(prompts.questions, QStringList{question});
+        QVERIFY(w->port().isOpen());
+        prompts.answerYes = true;
+        button->click();
+        QVERIFY(!w->port().isOpen());
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle öffnen"));
+
+        // With nothing on its way the button closes at once.
+        button->click();
+        prompts.questions.clear();
+        button->click();
+        QVERIFY(!w->port().isOpen());
+        QVERIFY(prompts.questions.isEmpty());
+    }
+
     void theProgressBarShowsTheBytesOnTheLine() {
         RecordingPrompts prompts;
         auto w = makeWindow();
