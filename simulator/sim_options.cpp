@@ -41,6 +41,10 @@ struct Options {
         QStringLiteral("Einmal 1,5 s Pause nach BYTE Bytes der ersten längeren Antwort."),
         QStringLiteral("BYTE")};
     QCommandLineOption noise{QStringLiteral("noise"), QStringLiteral("Störbytes vor jeder Antwort.")};
+    QCommandLineOption stream{
+        QStringLiteral("stream"),
+        QStringLiteral(
+            "Ohne Ende Störbytes mit 960 Byte/s und keine Antwort, wie ein fremdes Gerät am Port.")};
     QCommandLineOption hangupAfter{
         QStringLiteral("hangup-after"),
         QStringLiteral("Die Verbindung nach so vielen Bytes (beide Richtungen) trennen und beenden."),
@@ -80,7 +84,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
         "Simulierte Zentrale: antwortet auf einem Pseudo-Terminal wie die Zentrale der Anlage."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt, o.gapAt,
-                       o.noise, o.hangupAfter, o.dump});
+                       o.noise, o.stream, o.hangupAfter, o.dump});
     if (!parser.parse(arguments))
         return OptionsOutcome{2, usageError(parser.errorText())};
     if (parser.isSet(help))
@@ -100,6 +104,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
             return OptionsOutcome{2, usageError(QStringLiteral("Ein Anmeldecode hat genau sechs Ziffern."))};
     options.lineRate = parser.isSet(o.lineRate);
     options.lineFaults.noise = parser.isSet(o.noise);
+    options.lineFaults.stream = parser.isSet(o.stream);
 
     struct Counted {
         const QCommandLineOption& option;

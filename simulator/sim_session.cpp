@@ -10,7 +10,8 @@ SimSession::SimSession(const SimOptions& options, const SystemModel& installatio
     : unit_(installation, options.codes, options.answerFaults)
     , transmitter_(options.lineFaults)
     , incoming_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
-    , outgoing_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
+    // A streaming device sends at line rate even when the unit's answers are not paced.
+    , outgoing_(options.lineRate || options.lineFaults.stream ? LinePacer::kLineBytesPerSecond : 0)
     , hangupAfterBytes_(options.hangupAfterBytes)
     , linkPath_(options.linkPath) {
     parser_.setLevelThree(unit_.rowsAtLevelThree());
@@ -30,6 +31,8 @@ QString SimSession::start() {
     connect(writable_, &QSocketNotifier::activated, this, &SimSession::pump);
     if (hangupAfterBytes_ == 0)
         QTimer::singleShot(0, this, &SimSession::hangUp);
+    else if (!transmitter_.idle())
+        QTimer::singleShot(0, this, &SimSession::pump); // a stream starts without being asked
     return {};
 }
 
