@@ -267,10 +267,17 @@ void MainWindow::choosePort(int index) {
 }
 
 void MainWindow::toggleOpen() {
-    if (port_->isOpen())
-        port_->close();
-    else
+    if (!port_->isOpen()) {
         port_->open(); // a port that will not open leaves everything as it was
+        return;
+    }
+    // Closing cuts what is still on the line and ends a write-all half done: only the user's "Ja" does.
+    if (session_->guard().busy() &&
+        !prompts().askYesNo(this,
+                            QStringLiteral("Eine Übertragung läuft noch. Abbrechen und die Schnittstelle "
+                                           "schließen?")))
+        return;
+    port_->close();
 }
 
 void MainWindow::onPortOpenChanged(bool open) {

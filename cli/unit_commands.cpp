@@ -138,7 +138,6 @@ struct SingleTransfer {
     const char* done;
     frames::Code dataCode; // for the progress; befehl_steuer for a control command
     bool (*send)(Transfers&);
-    int silenceMs = UnitLink::kAnswerSilenceMs;
 };
 
 const SingleTransfer kSendMacros{"Makros senden", "Makros gesendet", frames::befehl_makros,
@@ -148,8 +147,7 @@ const SingleTransfer kSendGroups{"Gruppen senden", "Gruppen gesendet", frames::b
 const SingleTransfer kSendTimes{"Schaltzeiten senden", "Schaltzeiten gesendet", frames::befehl_gongzeiten,
                                 [](Transfers& t) { return t.sendSwitchingTimes(); }};
 const SingleTransfer kSendTolerances{"Toleranzen senden", "Toleranzen gesendet", frames::befehl_messwerte,
-                                     [](Transfers& t) { return t.sendTolerances(); },
-                                     UnitLink::kToleranceSilenceMs};
+                                     [](Transfers& t) { return t.sendTolerances(); }};
 const SingleTransfer kSetClock{"Datum Zeit setzen", "Datum und Uhrzeit gesetzt", frames::befehl_steuer,
                                [](Transfers& t) { return t.setClock(QDateTime::currentDateTime()); }};
 const SingleTransfer kReset{"Reset", "Anlage zurückgesetzt", frames::befehl_steuer,
@@ -162,7 +160,7 @@ ExitStatus singleTransfer(const SingleTransfer& transfer, UnitLink& link, CliCon
     std::unique_ptr<TransferProgress> progress;
     if (transfer.dataCode != frames::befehl_steuer)
         progress = sending(link, context, what, transfer_sizes::dataFrame(transfer.dataCode));
-    const ExitStatus status = link.acknowledged(transfer.send, what, transfer.silenceMs);
+    const ExitStatus status = link.acknowledged(transfer.send, what);
     progress.reset();
     if (status != ExitStatus::Success)
         return status;

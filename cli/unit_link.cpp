@@ -55,8 +55,6 @@ UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline
         lost_ = true;
         wakeUp();
     });
-    QObject::connect(&port_.device(), &SerialDevice::bytesReceived, &session_,
-                     [this] { lastHeardMs_ = timeline_.nowMs(); });
 }
 
 UnitLink::~UnitLink() = default;
@@ -77,11 +75,10 @@ ExitStatus UnitLink::logIn(const QString& code) {
     acknowledgements_.clear();
     if (!session_.transfers().einloggen(code))
         return refusedBeforeSending();
-    switch (waitFor([this] { return decisiveAcknowledgement().has_value(); }, kAnswerSilenceMs,
-                    Silence::SinceLastByte)) {
+    switch (waitForAnswer([this] { return decisiveAcknowledgement().has_value(); })) {
     case WaitEnd::Lost:
         return lost();
-    case WaitEnd::Silence:
+    case WaitEnd::Over:
         return unitFailed(QStringLiteral("Die Zentrale antwortet nicht auf die Anmeldung."));
     case WaitEnd::Done:
         break;
@@ -98,22 +95,22 @@ ExitStatus UnitLink::logIn(const QString& code) {
 void UnitLink::logOut() {
     if (lost_ || !port_.isOpen())
         return;
+    // The logout must not cut what is still on its way; a line that stays busy gets none.
+    if (waitAtMost(kLogoutWaitMs, [this] { return !session_.guard().busy(); }) != WaitEnd::Done)
+        return;
     acknowledgements_.clear();
     if (session_.transfers().logout())
-        waitFor([this] { return decisiveAcknowledgement().has_value(); }, kLogoutWaitMs,
-                Silence::SinceLineIdle);
+        waitAtMost(kLogoutWaitMs, [this] { return decisiveAcknowledgement().has_value(); });
 }
 
-ExitStatus UnitLink::acknowledged(const std::function<bool(Transfers&)>& send, const QString& what,
-                                  int silenceMs) {
+ExitStatus UnitLink::acknowledged(const std::function<bool(Transfers&)>& send, const QString& what) {
     acknowledgements_.clear();
     if (!send(session_.transfers()))
         return refusedBeforeSending();
-    switch (waitFor([this] { return decisiveAcknowledgement().has_value(); }, silenceMs,
-                    Silence::SinceLastByte)) {
+    switch (waitForAnswer([this] { return decisiveAcknowledgement().has_value(); })) {
     case WaitEnd::Lost:
         return lost();
-    case WaitEnd::Silence:
+    case WaitEnd::Over:
         return unitFailed(QStringLiteral("Keine Quittung der Zentrale für „%1“.").arg(what));
     case WaitEnd::Done:
         break;
@@ -142,11 +139,10 @@ ExitStatus UnitLink::answered(const std::function<bool(Transfers&)>& request, co
         return std::all_of(codes.begin(), codes.end(),
                            [this](int code) { return responses_.contains(std::make_pair(code, true)); });
     };
-    switch (waitFor([&] { return complete() || bad() != responses_.end() || refusal().has_value(); },
-                    kAnswerSilenceMs, Silence::SinceLastByte)) {
+    switch (waitForAnswer([&] { return complete() || bad() != responses_.end() || refusal().has_value(); })) {
     case WaitEnd::Lost:
         return lost();
-    case WaitEnd::Silence:
+    case WaitEnd::Over:
         return unitFailed(
             QStringLiteral("Die Antwort der Zentrale auf „%1“ kam nicht vollständig an.").arg(what));
     case WaitEnd::Done:
@@ -166,13 +162,27 @@ ExitStatus UnitLink::writeAll() {
     // The command itself is the user's confirmation.
     if (!session_.writeAll().begin([] { return true; }))
         return refusedBeforeSending();
-    // The sequence gives up by itself after ten ticks without an answer, so there is no limit here.
-    if (waitFor([this] { return writeAllOutcome_.has_value(); }, 0, Silence::SinceLastByte) == WaitEnd::Lost)
+    // The sequence gives up by itself ten ticks after a frame has left the line without an answer. A
+    // frame that the port never passes on keeps it from counting, so each frame gets its line time and
+    // those ticks, and one more for the tick that sends and one for the tick that notices.
+    const auto stalled = [this] {
+        const int sequenceWaitMs = (WriteAllSequence::kWaitingTicks + 2) * session_.writeAll().intervalMs();
+        return timeline_.nowMs() >= session_.sender().lineFreeAtMs() + sequenceWaitMs;
+    };
+    switch (waitFor([this] { return writeAllOutcome_.has_value(); }, stalled)) {
+    case WaitEnd::Lost:
         return lost();
+    case WaitEnd::Over:
+        return unitFailed(QStringLiteral("Systemdaten schreiben abgebrochen: Zeitüberschreitung bei ") +
+                          session_.writeAll().position());
+    case WaitEnd::Done:
+        break;
+    }
     switch (*writeAllOutcome_) {
     case ProtocolEvents::Outcome::Completed:
         return ExitStatus::Success;
     case ProtocolEvents::Outcome::NoAcknowledgement:
+    case ProtocolEvents::Outcome::NotLoggedIn:
         return unitFailed(lastSerAktiv_);
     case ProtocolEvents::Outcome::Rejected:
         return ExitStatus::UnitFailed; // the sequence has said which frame, as a notice
@@ -182,34 +192,30 @@ ExitStatus UnitLink::writeAll() {
     return ExitStatus::UnitFailed;
 }
 
-UnitLink::WaitEnd UnitLink::waitFor(const std::function<bool()>& done, int silenceMs, Silence silence) {
+UnitLink::WaitEnd UnitLink::waitFor(const std::function<bool()>& done, const std::function<bool()>& over) {
     QEventLoop loop;
-    bool silent = false;
-    lastHeardMs_ = timeline_.nowMs();
-    qint64 lineIdleSinceMs = lastHeardMs_;
-    bool lineWasIdle = false;
-    const std::unique_ptr<Timer> poll = timeline_.createTimer([&] {
-        const qint64 now = timeline_.nowMs();
-        const bool lineIdle = session_.sender().lineIdle();
-        if (lineIdle && !lineWasIdle)
-            lineIdleSinceMs = now;
-        lineWasIdle = lineIdle;
-        if (!lineIdle)
-            lastHeardMs_ = now;
-        const qint64 quietSince = silence == Silence::SinceLineIdle ? lineIdleSinceMs : lastHeardMs_;
-        if (silenceMs > 0 && lineIdle && now - quietSince >= silenceMs) {
-            silent = true;
-            loop.quit();
-        }
-    });
+    // Answers and a lost port wake the loop at once; the poll looks whether the wait is over.
+    const std::unique_ptr<Timer> poll = timeline_.createTimer([&loop] { loop.quit(); });
     poll->start(kPollMs);
     waiting_ = &loop;
-    while (!done() && !lost_ && !silent)
+    while (!done() && !lost_ && !over())
         loop.exec();
     waiting_ = nullptr;
     if (lost_)
         return WaitEnd::Lost;
-    return silent && !done() ? WaitEnd::Silence : WaitEnd::Done;
+    return done() ? WaitEnd::Done : WaitEnd::Over;
+}
+
+UnitLink::WaitEnd UnitLink::waitForAnswer(const std::function<bool()>& done) {
+    const TransferGuard& guard = session_.guard();
+    const qint64 dueByMs = guard.answersDueByMs();
+    return waitFor(
+        done, [this, &guard, dueByMs] { return !guard.answerAwaited() || timeline_.nowMs() >= dueByMs; });
+}
+
+UnitLink::WaitEnd UnitLink::waitAtMost(int ms, const std::function<bool()>& done) {
+    const qint64 untilMs = timeline_.nowMs() + ms;
+    return waitFor(done, [this, untilMs] { return timeline_.nowMs() >= untilMs; });
 }
 
 std::optional<int> UnitLink::decisiveAcknowledgement() const {

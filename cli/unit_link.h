@@ -17,16 +17,14 @@ class SystemModel;
 class Timeline;
 
 // The tool's line to the central unit: one port and one protocol session, wired as the Manager wires
-// them, and the same transfers. The tool then waits for each answer. It never waits forever: an
-// answer that has not come when the unit has been silent for a while after the request left the line
-// counts as missing. Every failure is reported on the console and ends in the exit status to use.
+// them, and the same transfers. The tool then waits for each answer, and every wait has an end: an
+// answer is given up as the session's guard gives it up (the unit fell silent, or the answer's line time
+// and a margin passed after the request left the line), and at the latest when that time has passed
+// counted from handing the request over, so that a port that never passes it on cannot hold the tool
+// either. Every failure is reported on the console and ends in the exit status to use.
 class UnitLink {
 public:
-    // As long as the write-all sequence waits for an acknowledgement (ten ticks of 500 ms).
-    static constexpr int kAnswerSilenceMs = 5000;
-    // The unit takes its time to store the tolerances; the sequence waits ten ticks of 2000 ms then.
-    static constexpr int kToleranceSilenceMs = 20000;
-    // A logout is a courtesy: the tool does not wait long for its answer.
+    // A logout is a courtesy: the tool does not wait long for the line or for its answer.
     static constexpr int kLogoutWaitMs = 1000;
 
     UnitLink(SystemModel& model, const QString& device, Timeline& timeline, Console& console);
@@ -41,12 +39,12 @@ public:
     void logOut();
 
     // Sends with `send` (one of the session's transfers) and waits for the acknowledgement.
-    ExitStatus acknowledged(const std::function<bool(Transfers&)>& send, const QString& what,
-                            int silenceMs = kAnswerSilenceMs);
+    ExitStatus acknowledged(const std::function<bool(Transfers&)>& send, const QString& what);
     // Requests with `request` and waits until every one of `codes` has come with a good checksum.
     ExitStatus answered(const std::function<bool(Transfers&)>& request, const QList<int>& codes,
                         const QString& what);
-    // The complete write-all sequence; it ends by itself (completed, abandoned, or the port lost).
+    // The complete write-all sequence: completed, abandoned by the sequence, the port lost, or a frame
+    // that did not leave the port within its line time and the sequence's own wait for an answer.
     ExitStatus writeAll();
 
     // The port's device, which the link created metered.
@@ -54,12 +52,14 @@ public:
     ProtocolEvents& events() { return session_.events(); }
 
 private:
-    enum class WaitEnd { Done, Silence, Lost };
-    // How the silence that ends a wait is measured: since the last byte in either direction, or since
-    // the line went idle no matter what still comes in.
-    enum class Silence { SinceLastByte, SinceLineIdle };
+    enum class WaitEnd { Done, Over, Lost };
 
-    WaitEnd waitFor(const std::function<bool()>& done, int silenceMs, Silence silence);
+    // Runs the event loop until done(), the port is lost, or over().
+    WaitEnd waitFor(const std::function<bool()>& done, const std::function<bool()>& over);
+    // Waits for the answers to what was just sent.
+    WaitEnd waitForAnswer(const std::function<bool()>& done);
+    // Waits at most ms on the timeline.
+    WaitEnd waitAtMost(int ms, const std::function<bool()>& done);
     std::optional<int> decisiveAcknowledgement() const;
     std::optional<int> refusal() const;
     ExitStatus refusedBeforeSending();
@@ -80,6 +80,5 @@ private:
     QString lastMeldung_;
     bool lost_ = false;
     bool lossReported_ = false;
-    qint64 lastHeardMs_ = 0;
     QEventLoop* waiting_ = nullptr;
 };

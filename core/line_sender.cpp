@@ -30,7 +30,11 @@ void LineSender::send(const OutgoingFrame& frame) {
 }
 
 bool LineSender::lineIdle() const {
-    return device_.bytesToWrite() == 0 && timeline_.nowMs() >= lineFreeAtMs_;
+    return !portHoldsBytes() && timeline_.nowMs() >= lineFreeAtMs_;
+}
+
+bool LineSender::portHoldsBytes() const {
+    return device_.bytesToWrite() > 0;
 }
 
 void LineSender::discard() {
@@ -42,6 +46,7 @@ void LineSender::discard() {
     inFlight_.clear();
     handedTotal_ = 0;
     lineFreeAtMs_ = timeline_.nowMs();
+    allLeftAtMs_ = timeline_.nowMs();
     followTimer_->stop();
 }
 
@@ -71,6 +76,7 @@ void LineSender::follow() {
         if (done.onLeft)
             done.onLeft();
     }
+    allLeftAtMs_ = now;
     followTimer_->stop();
 }
 

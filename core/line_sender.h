@@ -39,6 +39,14 @@ public:
     void send(const OutgoingFrame& frame);
     // Every byte handed over can have left the line.
     bool lineIdle() const;
+    // Bytes of ours still wait in the port's own queue: the unit cannot have received them yet.
+    bool portHoldsBytes() const;
+    // A frame handed over has not left the line completely yet.
+    bool framesInFlight() const { return !inFlight_.empty(); }
+    // When the last frame in flight was seen to have left the line.
+    qint64 allLeftAtMs() const { return allLeftAtMs_; }
+    // When everything handed over will have left the line if the port passes it on at once.
+    double lineFreeAtMs() const { return lineFreeAtMs_; }
     // The port was closed: whatever it still held is gone.
     void discard();
     const OutgoingFrame& lastFrame() const { return lastFrame_; }
@@ -60,5 +68,6 @@ private:
     std::deque<InFlight> inFlight_;
     qint64 handedTotal_ = 0;
     double lineFreeAtMs_ = 0;
+    qint64 allLeftAtMs_ = 0;
     OutgoingFrame lastFrame_;
 };

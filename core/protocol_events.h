@@ -13,6 +13,7 @@ public:
     enum class Outcome {
         Completed,         // end command sent twice
         NoAcknowledgement, // ten ticks waited for an answer after the frame had left the line
+        NotLoggedIn,       // as NoAcknowledgement, but the unit had answered "not logged in"
         Rejected,          // the same frame was rejected three times
         PortClosed,        // the port closed or vanished while the sequence ran
     };

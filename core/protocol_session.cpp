@@ -6,16 +6,23 @@ ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& ti
     : QObject(parent)
     , receiver_(model, timeline, events_)
     , sender_(port.device(), timeline, events_)
-    , transfers_(model, port, sender_, events_)
-    , writeAll_(model, transfers_, sender_, timeline, events_) {
-    connect(&port.device(), &SerialDevice::bytesReceived, this,
-            [this](const QByteArray& bytes) { receiver_.feed(bytes); });
+    , guard_(sender_, timeline, events_, [this] { return writeAll_.running(); })
+    , transfers_(model, port, sender_, guard_, events_)
+    , writeAll_(model, transfers_, sender_, guard_, timeline, events_) {
+    connect(&port.device(), &SerialDevice::bytesReceived, this, [this](const QByteArray& bytes) {
+        guard_.bytesArrived();
+        receiver_.feed(bytes);
+    });
     connect(&port, &ComPort::openChanged, this, [this](bool open) {
         if (open)
             return;
         sender_.discard();
+        guard_.portClosed();
         writeAll_.onPortClosed();
     });
-    connect(&events_, &ProtocolEvents::acknowledgementReceived, this,
-            [this](int status) { writeAll_.onAcknowledgement(status); });
+    connect(&events_, &ProtocolEvents::acknowledgementReceived, this, [this](int status) {
+        guard_.answerArrived();
+        writeAll_.onAcknowledgement(status);
+    });
+    connect(&events_, &ProtocolEvents::responseReceived, this, [this] { guard_.answerArrived(); });
 }

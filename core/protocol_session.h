@@ -3,6 +3,7 @@
 #include "core/line_sender.h"
 #include "core/protocol_events.h"
 #include "core/receiver.h"
+#include "core/transfer_guard.h"
 #include "core/transfers.h"
 #include "core/write_all.h"
 
@@ -13,8 +14,8 @@ class SystemModel;
 class Timeline;
 
 // Everything that talks to the central unit, wired to one port and one model: the receiver, the
-// sender, the single transfers and the write-all sequence. The main window and the command-line tool
-// each own one and follow it through events().
+// sender, the guard that lets one transfer run at a time, the single transfers and the write-all
+// sequence. The main window and the command-line tool each own one and follow it through events().
 class ProtocolSession : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     ProtocolEvents& events() { return events_; }
     Transfers& transfers() { return transfers_; }
     WriteAllSequence& writeAll() { return writeAll_; }
+    // Whether a transfer is running, for the windows that must ask before they cut it.
+    const TransferGuard& guard() const { return guard_; }
     const Receiver& receiver() const { return receiver_; }
     const LineSender& sender() const { return sender_; }
 
@@ -30,6 +33,7 @@ private:
     ProtocolEvents events_;
     Receiver receiver_;
     LineSender sender_;
+    TransferGuard guard_;
     Transfers transfers_;
     WriteAllSequence writeAll_;
 };

@@ -5,22 +5,22 @@
 #include "core/packing.h"
 #include "core/protocol_events.h"
 #include "core/system_model.h"
+#include "core/transfer_guard.h"
 
 namespace {
 const QString kCheckPort = QStringLiteral("Schnittstelle prüfen!");
 } // namespace
 
-Transfers::Transfers(SystemModel& model, ComPort& port, LineSender& sender, ProtocolEvents& events)
+Transfers::Transfers(SystemModel& model, ComPort& port, LineSender& sender, TransferGuard& guard,
+                     ProtocolEvents& events)
     : model_(model)
     , port_(port)
     , sender_(sender)
+    , guard_(guard)
     , events_(events) {}
 
 bool Transfers::testPort() {
-    if (port_.test())
-        return true;
-    emit events_.notice(kCheckPort);
-    return false;
+    return guard_.mayStart() && portTest();
 }
 
 bool Transfers::packTables() {
@@ -31,9 +31,78 @@ bool Transfers::packTables() {
     return true;
 }
 
+bool Transfers::einloggen(const QString& code) {
+    if (!guard_.mayStart())
+        return false;
+    if (!port_.isOpen())
+        port_.open();
+    return send({frames::loginFrame(code), 2, {}, {}});
+}
+
+bool Transfers::logout() {
+    return guard_.mayStart() && sendCommand(frames::Control::Logout);
+}
+
+bool Transfers::readAll() {
+    if (!guard_.mayStart() || !portTest())
+        return false;
+    sendLoggedIn(frames::Control::RequestSwitchingTimes);
+    return sendCommand(frames::Control::RequestSystemData);
+}
+
+bool Transfers::sendGroups() {
+    return guard_.mayStart() && sendGroupArea();
+}
+
+bool Transfers::sendMacros() {
+    return guard_.mayStart() && sendMacroArea();
+}
+
+bool Transfers::sendSwitchingTimes() {
+    return guard_.mayStart() && sendSwitchingTimeTable();
+}
+
+bool Transfers::sendTolerances() {
+    return guard_.mayStart() && sendToleranceTable();
+}
+
+bool Transfers::setClock(const QDateTime& localTime) {
+    if (!guard_.mayStart() || !loggedIn())
+        return false;
+    return send({frames::clockFrame(localTime), 2, {}, {}});
+}
+
+bool Transfers::requestSwitchingTimes() {
+    return guard_.mayStart() && sendLoggedIn(frames::Control::RequestSwitchingTimes);
+}
+
+bool Transfers::requestMeasuredValues() {
+    return guard_.mayStart() && sendLoggedIn(frames::Control::RequestMeasuredValues);
+}
+
+bool Transfers::requestLogbook() {
+    return guard_.mayStart() && sendLoggedIn(frames::Control::RequestLogbook);
+}
+
+bool Transfers::resetLogbook() {
+    return guard_.mayStart() && sendLoggedIn(frames::Control::ResetLogbook);
+}
+
+bool Transfers::resetInstallation() {
+    return guard_.mayStart() && sendLoggedIn(frames::Control::ResetInstallation);
+}
+
+bool Transfers::portTest() {
+    if (port_.test())
+        return true;
+    emit events_.notice(kCheckPort);
+    return false;
+}
+
 bool Transfers::send(const OutgoingFrame& frame) {
     if (!portOpen())
         return false;
+    guard_.frameSent(frame.bytes);
     sender_.send(frame);
     return true;
 }
@@ -42,24 +111,7 @@ bool Transfers::sendCommand(frames::Control command) {
     return send({frames::controlFrame(command), 2, {}, {}});
 }
 
-bool Transfers::einloggen(const QString& code) {
-    if (!port_.isOpen())
-        port_.open();
-    return send({frames::loginFrame(code), 2, {}, {}});
-}
-
-bool Transfers::logout() {
-    return sendCommand(frames::Control::Logout);
-}
-
-bool Transfers::readAll() {
-    if (!testPort())
-        return false;
-    requestSwitchingTimes();
-    return sendCommand(frames::Control::RequestSystemData);
-}
-
-bool Transfers::sendGroups() {
+bool Transfers::sendGroupArea() {
     if (!loggedIn() || !portOpen())
         return false;
     setSerAktiv(QStringLiteral("Sende Gruppendaten"));
@@ -73,7 +125,7 @@ bool Transfers::sendGroups() {
     return true;
 }
 
-bool Transfers::sendMacros() {
+bool Transfers::sendMacroArea() {
     if (!loggedIn() || !portOpen()) {
         emit events_.progressValueChanged(0);
         return false;
@@ -88,7 +140,7 @@ bool Transfers::sendMacros() {
     return true;
 }
 
-bool Transfers::sendSwitchingTimes() {
+bool Transfers::sendSwitchingTimeTable() {
     if (!loggedIn())
         return false;
     return send({model_frames::switchingTimes(model_),
@@ -97,36 +149,10 @@ bool Transfers::sendSwitchingTimes() {
                  {}});
 }
 
-bool Transfers::sendTolerances() {
+bool Transfers::sendToleranceTable() {
     if (!loggedIn())
         return false;
     return send({model_frames::tolerances(model_), 2, {layout::kCircuits, 1, false}, {}});
-}
-
-bool Transfers::setClock(const QDateTime& localTime) {
-    if (!loggedIn())
-        return false;
-    return send({frames::clockFrame(localTime), 2, {}, {}});
-}
-
-bool Transfers::requestSwitchingTimes() {
-    return sendLoggedIn(frames::Control::RequestSwitchingTimes);
-}
-
-bool Transfers::requestMeasuredValues() {
-    return sendLoggedIn(frames::Control::RequestMeasuredValues);
-}
-
-bool Transfers::requestLogbook() {
-    return sendLoggedIn(frames::Control::RequestLogbook);
-}
-
-bool Transfers::resetLogbook() {
-    return sendLoggedIn(frames::Control::ResetLogbook);
-}
-
-bool Transfers::resetInstallation() {
-    return sendLoggedIn(frames::Control::ResetInstallation);
 }
 
 bool Transfers::loggedIn() {

@@ -3,6 +3,7 @@
 #include "core/frames.h"
 #include "core/model_frames.h"
 #include "core/system_model.h"
+#include "core/transfer_guard.h"
 #include "core/transfers.h"
 
 #include <algorithm>
@@ -36,10 +37,11 @@ constexpr int kFastIntervalMs = 250;
 } // namespace
 
 WriteAllSequence::WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender,
-                                   Timeline& timeline, ProtocolEvents& events)
+                                   TransferGuard& guard, Timeline& timeline, ProtocolEvents& events)
     : model_(model)
     , transfers_(transfers)
     , sender_(sender)
+    , guard_(guard)
     , events_(events)
     , timeSend_(timeline.createTimer([this] { tick(); })) {}
 
@@ -50,7 +52,9 @@ QString WriteAllSequence::sende_schritt() const {
 }
 
 bool WriteAllSequence::begin(const std::function<bool()>& confirm) {
-    if (!transfers_.testPort() || !confirm() || !transfers_.packTables())
+    // The question comes after the guard and the port test: a port test while a frame of ours is on the
+    // line would cut it, whatever the answer.
+    if (!guard_.mayStart() || !transfers_.portTest() || !confirm() || !transfers_.packTables())
         return false;
     if (!model_.angemeldet) {
         emit events_.notice(QStringLiteral("Nicht angemeldet"));
@@ -58,6 +62,7 @@ bool WriteAllSequence::begin(const std::function<bool()>& confirm) {
     }
     model_.quittung_ok = false;
     rejected_ = false;
+    notLoggedIn_ = false;
     running_ = true;
     sende_schritt_ = Step::Start;
     runStep();
@@ -67,6 +72,14 @@ bool WriteAllSequence::begin(const std::function<bool()>& confirm) {
 void WriteAllSequence::onAcknowledgement(int status) {
     if (!running_)
         return;
+    // Bytes of the awaited frame still wait in the port's queue, so the unit has not received it: the
+    // answer is a late one to an earlier frame (the start command, say). It must neither send the next
+    // frame early nor count as a rejection, else every later frame would be paced by the answer to the
+    // one before it.
+    if (sender_.portHoldsBytes()) {
+        model_.quittung_ok = !awaitedNeedsAcknowledgement_;
+        return;
+    }
     switch (static_cast<frames::Status>(status)) {
     case frames::Status::Error:
         rejected_ = true;
@@ -75,8 +88,10 @@ void WriteAllSequence::onAcknowledgement(int status) {
     case frames::Status::Level3:
     case frames::Status::Level4:
         rejected_ = false;
+        notLoggedIn_ = false;
         break;
     case frames::Status::NotLoggedIn:
+        notLoggedIn_ = true;
         break;
     }
 }
@@ -106,7 +121,7 @@ void WriteAllSequence::tick() {
     if (++warte_zaehler_ < kWaitingTicks)
         return;
     warte_zaehler_ = 0;
-    finish(ProtocolEvents::Outcome::NoAcknowledgement);
+    finish(notLoggedIn_ ? ProtocolEvents::Outcome::NotLoggedIn : ProtocolEvents::Outcome::NoAcknowledgement);
 }
 
 void WriteAllSequence::runStep() {
@@ -122,7 +137,7 @@ void WriteAllSequence::runStep() {
         setTexts(QStringLiteral("Sende CU1"));
         afterStepFrame(transfers_.send({model_frames::firstSettingsBlock(model_),
                                         2,
-                                        {layout::kCu1Last - layout::kCu1First, 1, false},
+                                        {layout::kCu1Last - layout::kCu1First, 1, true},
                                         {}}),
                        name, true);
         sende_schritt_ = Step::CU2;
@@ -131,7 +146,7 @@ void WriteAllSequence::runStep() {
         setTexts(QStringLiteral("Sende CU2"));
         afterStepFrame(transfers_.send({model_frames::secondSettingsBlock(model_),
                                         2,
-                                        {layout::kCu2Last - layout::kCu2First, 1, false},
+                                        {layout::kCu2Last - layout::kCu2First, 1, true},
                                         {}}),
                        name, true);
         sende_schritt_ = Step::AU;
@@ -147,22 +162,22 @@ void WriteAllSequence::runStep() {
         break;
     case Step::Makros:
         setTexts(QStringLiteral("Sende Makros"), name);
-        afterStepFrame(transfers_.sendMacros(), name, true);
+        afterStepFrame(transfers_.sendMacroArea(), name, true);
         sende_schritt_ = Step::RufGr;
         break;
     case Step::RufGr:
         setTexts(QStringLiteral("Sende RufGr"), name);
-        afterStepFrame(transfers_.sendGroups(), name, true);
+        afterStepFrame(transfers_.sendGroupArea(), name, true);
         sende_schritt_ = Step::GZeiten;
         break;
     case Step::GZeiten:
         setTexts(QStringLiteral("Sende GZeiten"), name);
-        afterStepFrame(transfers_.sendSwitchingTimes(), name, true);
+        afterStepFrame(transfers_.sendSwitchingTimeTable(), name, true);
         sende_schritt_ = Step::Toleranz;
         break;
     case Step::Toleranz:
         setTexts(QStringLiteral("Sende Toleranz"), name);
-        afterStepFrame(transfers_.sendTolerances(), name, true);
+        afterStepFrame(transfers_.sendToleranceTable(), name, true);
         sende_schritt_ = Step::ENDE;
         intervalMs_ = kSlowIntervalMs;
         break;
@@ -196,18 +211,19 @@ void WriteAllSequence::runUnitStep() {
 }
 
 void WriteAllSequence::afterStepFrame(bool sent, const QString& label, bool awaitsAcknowledgement) {
-    // A step whose frame was refused (its message has been shown) still names where the sequence stands.
+    // A step whose frame was refused (its message has been shown) still names where the sequence stands,
+    // and leaves nothing that a rejection of the frame before it could send again.
     awaitedLabel_ = label;
-    if (sent) {
-        awaited_ = sender_.lastFrame();
-        awaitedNeedsAcknowledgement_ = awaitsAcknowledgement;
-        rejections_ = 0;
-    }
+    awaited_ = sent ? sender_.lastFrame() : OutgoingFrame{};
+    awaitedNeedsAcknowledgement_ = awaitsAcknowledgement;
+    rejections_ = 0;
     // Only the start command is followed without waiting for its answer.
     model_.quittung_ok = !awaitsAcknowledgement;
 }
 
 void WriteAllSequence::resend() {
+    if (awaited_.bytes.isEmpty())
+        return;
     transfers_.send(awaited_);
     model_.quittung_ok = !awaitedNeedsAcknowledgement_;
 }
@@ -226,6 +242,9 @@ void WriteAllSequence::finish(ProtocolEvents::Outcome outcome) {
         break;
     case ProtocolEvents::Outcome::NoAcknowledgement:
         emit events_.serAktivChanged(stopped + QStringLiteral("keine Quittung bei ") + awaitedLabel_);
+        break;
+    case ProtocolEvents::Outcome::NotLoggedIn:
+        emit events_.serAktivChanged(stopped + QStringLiteral("nicht angemeldet bei ") + awaitedLabel_);
         break;
     case ProtocolEvents::Outcome::Rejected:
         rejection = stopped + awaitedLabel_ + QStringLiteral(" dreimal abgelehnt");

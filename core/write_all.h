@@ -9,6 +9,7 @@
 #include <memory>
 
 class SystemModel;
+class TransferGuard;
 class Transfers;
 
 // "Systemdaten schreiben": the start command, both settings blocks, every unit row, macros, groups,
@@ -19,12 +20,12 @@ public:
     static constexpr int kWaitingTicks = 10;
     static constexpr int kTries = 3;
 
-    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, Timeline& timeline,
-                     ProtocolEvents& events);
+    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, TransferGuard& guard,
+                     Timeline& timeline, ProtocolEvents& events);
     ~WriteAllSequence();
 
-    // Port test, the user's confirmation, packing and the login test; then the sequence starts.
-    // Returns whether it started.
+    // No other transfer running, the port test, the user's confirmation, packing and the login test;
+    // then the sequence starts. Returns whether it started.
     bool begin(const std::function<bool()>& confirm);
     bool running() const { return running_; }
 
@@ -33,6 +34,8 @@ public:
     void onPortClosed();
 
     QString sende_schritt() const;
+    // Where the sequence stands: the step of the frame last sent, with its row in the unit steps.
+    const QString& position() const { return awaitedLabel_; }
     int sende_index() const { return sende_index_; }
     int warte_zaehler() const { return warte_zaehler_; }
     int intervalMs() const { return intervalMs_; }
@@ -53,6 +56,7 @@ private:
     SystemModel& model_;
     Transfers& transfers_;
     LineSender& sender_;
+    TransferGuard& guard_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timeSend_;
     int intervalMs_ = 500;
@@ -62,10 +66,12 @@ private:
     int sende_index_ = 0;
     int warte_zaehler_ = 0; // counts across sequences; only reaching the limit resets it
 
-    // The frame that waits for its acknowledgement, so that a rejection sends exactly it again.
+    // The frame that waits for its acknowledgement, so that a rejection sends exactly it again. Empty
+    // after a step whose frame was refused before it left: there is nothing to send again.
     OutgoingFrame awaited_;
     QString awaitedLabel_;
     bool awaitedNeedsAcknowledgement_ = false;
     bool rejected_ = false;
     int rejections_ = 0;
+    bool notLoggedIn_ = false; // the unit answered "not logged in" since the last acceptance
 };

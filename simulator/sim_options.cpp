@@ -41,10 +41,18 @@ struct Options {
         QStringLiteral("Einmal 1,5 s Pause nach BYTE Bytes der ersten längeren Antwort."),
         QStringLiteral("BYTE")};
     QCommandLineOption noise{QStringLiteral("noise"), QStringLiteral("Störbytes vor jeder Antwort.")};
+    QCommandLineOption stream{
+        QStringLiteral("stream"),
+        QStringLiteral(
+            "Ohne Ende Störbytes mit 960 Byte/s und keine Antwort, wie ein fremdes Gerät am Port.")};
     QCommandLineOption hangupAfter{
         QStringLiteral("hangup-after"),
         QStringLiteral("Die Verbindung nach so vielen Bytes (beide Richtungen) trennen und beenden."),
         QStringLiteral("BYTES")};
+    QCommandLineOption lateStartAck{
+        QStringLiteral("late-start-ack"),
+        QStringLiteral("Den Startbefehl eines Schreibvorgangs nach MS Millisekunden quittieren (sonst nie)."),
+        QStringLiteral("MS")};
     QCommandLineOption dump{QStringLiteral("dump"),
                             QStringLiteral("Beim Beenden die Konfiguration als .cfg-Datei schreiben."),
                             QStringLiteral("DATEI")};
@@ -80,7 +88,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
         "Simulierte Zentrale: antwortet auf einem Pseudo-Terminal wie die Zentrale der Anlage."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt, o.gapAt,
-                       o.noise, o.hangupAfter, o.dump});
+                       o.noise, o.stream, o.hangupAfter, o.lateStartAck, o.dump});
     if (!parser.parse(arguments))
         return OptionsOutcome{2, usageError(parser.errorText())};
     if (parser.isSet(help))
@@ -100,6 +108,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
             return OptionsOutcome{2, usageError(QStringLiteral("Ein Anmeldecode hat genau sechs Ziffern."))};
     options.lineRate = parser.isSet(o.lineRate);
     options.lineFaults.noise = parser.isSet(o.noise);
+    options.lineFaults.stream = parser.isSet(o.stream);
 
     struct Counted {
         const QCommandLineOption& option;
@@ -111,6 +120,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
         {o.dropAck, 1, [&](qint64 n) { options.answerFaults.dropAckAtDataFrame = static_cast<int>(n); }},
         {o.gapAt, 0, [&](qint64 n) { options.lineFaults.gapAfterByte = n; }},
         {o.hangupAfter, 0, [&](qint64 n) { options.hangupAfterBytes = n; }},
+        {o.lateStartAck, 0, [&](qint64 n) { options.lateStartAckMs = n; }},
     };
     for (const Counted& entry : counted) {
         if (!parser.isSet(entry.option))

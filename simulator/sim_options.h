@@ -16,6 +16,7 @@ struct SimOptions {
     AnswerFaults answerFaults;
     LineFaults lineFaults;
     qint64 hangupAfterBytes = -1; // bytes in both directions, then the line drops
+    qint64 lateStartAckMs = -1;   // acknowledge the start command of a write this late; -1: never
 };
 
 struct OptionsOutcome {

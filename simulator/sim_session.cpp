@@ -1,5 +1,7 @@
 #include "simulator/sim_session.h"
 
+#include "core/frames.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -10,8 +12,10 @@ SimSession::SimSession(const SimOptions& options, const SystemModel& installatio
     : unit_(installation, options.codes, options.answerFaults)
     , transmitter_(options.lineFaults)
     , incoming_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
-    , outgoing_(options.lineRate ? LinePacer::kLineBytesPerSecond : 0)
+    // A streaming device sends at line rate even when the unit's answers are not paced.
+    , outgoing_(options.lineRate || options.lineFaults.stream ? LinePacer::kLineBytesPerSecond : 0)
     , hangupAfterBytes_(options.hangupAfterBytes)
+    , lateStartAckMs_(options.lateStartAckMs)
     , linkPath_(options.linkPath) {
     parser_.setLevelThree(unit_.rowsAtLevelThree());
     wakeUp_.setTimerType(Qt::PreciseTimer);
@@ -30,6 +34,8 @@ QString SimSession::start() {
     connect(writable_, &QSocketNotifier::activated, this, &SimSession::pump);
     if (hangupAfterBytes_ == 0)
         QTimer::singleShot(0, this, &SimSession::hangUp);
+    else if (!transmitter_.idle())
+        QTimer::singleShot(0, this, &SimSession::pump); // a stream starts without being asked
     return {};
 }
 
@@ -71,6 +77,7 @@ void SimSession::receive(double nowMs) {
                 continue;
             for (const QByteArray& answer : unit_.handle(*request))
                 transmitter_.enqueue(answer);
+            answerLate(*request);
             parser_.setLevelThree(unit_.rowsAtLevelThree());
         }
     }
@@ -88,6 +95,17 @@ void SimSession::transmit(double nowMs) {
     unwritten_.remove(0, count);
     traffic_ += count;
     outgoing_.consume(count, nowMs);
+}
+
+void SimSession::answerLate(const Request& request) {
+    const bool writeStart = request.code == frames::befehl_steuer &&
+                            request.subCommand() == static_cast<int>(frames::Control::WriteStart);
+    if (!writeStart || lateStartAckMs_ < 0)
+        return;
+    QTimer::singleShot(static_cast<int>(lateStartAckMs_), this, [this] {
+        transmitter_.enqueue(frames::acknowledgement(frames::Status::Ok));
+        pump();
+    });
 }
 
 qint64 SimSession::trafficLeft() const {

@@ -34,6 +34,7 @@ private:
 
     void pump();
     void receive(double nowMs);
+    void answerLate(const Request& request);
     void transmit(double nowMs);
     qint64 trafficLeft() const;
     void scheduleAt(double whenMs, double nowMs);
@@ -47,6 +48,7 @@ private:
     LinePacer outgoing_;
     QByteArray unwritten_; // taken from the transmitter, not yet accepted by the line
     qint64 hangupAfterBytes_;
+    qint64 lateStartAckMs_;
     QString linkPath_;
     qint64 traffic_ = 0;
     QElapsedTimer clock_;

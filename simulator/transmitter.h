@@ -6,6 +6,7 @@
 struct LineFaults {
     qint64 gapAfterByte = -1; // pause once inside the first answer longer than this many bytes
     bool noise = false;       // junk bytes before every answer
+    bool stream = false;      // junk without end and no answer, like a foreign device on the port
 };
 
 // The unit's outgoing queue: answers leave in order, with the injected noise and gap.
@@ -17,7 +18,7 @@ public:
         : faults_(faults) {}
 
     void enqueue(const QByteArray& frame);
-    bool idle() const { return pending_.isEmpty(); }
+    bool idle() const { return !faults_.stream && pending_.isEmpty(); }
 
     // Up to budget bytes that may leave at nowMs. During a gap nothing leaves.
     QByteArray take(qint64 nowMs, qint64 budget);
@@ -25,12 +26,12 @@ public:
     qint64 gapEndsAtMs() const { return gapEndsAtMs_; }
 
 private:
-    QByteArray noise();
+    QByteArray junk(qint64 count);
 
     LineFaults faults_;
     QByteArray pending_;
     qint64 gapAt_ = -1; // offset into pending_ where the gap begins
     bool gapPlaced_ = false;
     qint64 gapEndsAtMs_ = 0;
-    int noiseRound_ = 0;
+    int junkAt_ = 0; // position in the cycle of junk bytes
 };

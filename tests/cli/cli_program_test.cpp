@@ -126,6 +126,13 @@ TEST(CliProgram, AFailedReadLeavesTheFileAsItWas) {
         {"system data cut by a pause", {"--gap-at", "20000"}, "read", kLevel4, 1, "nicht vollständig"},
         {"unknown code", {}, "read", QStringLiteral("123456"), 1, "Anmeldung abgelehnt: Code Fehler!"},
         {"unit gone mid-answer", {"--hangup-after", "20000"}, "read", kLevel4, 3, "abgebrochen"},
+        // Bytes that never stop do not keep the tool waiting: the login is given up at its deadline.
+        {"a device that never stops sending",
+         {"--stream"},
+         "read",
+         kLevel4,
+         1,
+         "Die Zentrale antwortet nicht auf die Anmeldung."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,6 +71,11 @@ protected:
     }
     // The port has passed on everything it was given.
     void drainPort() { device->queued = 0; }
+    // The unit has received everything sent and answers: the next transfer may start.
+    void acknowledgeSent(frames::Status status = frames::Status::Ok) {
+        drainPort();
+        acknowledge(status);
+    }
 
     SystemModel model;
     ManualTimeline timeline;

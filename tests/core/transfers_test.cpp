@@ -76,6 +76,7 @@ TEST_F(TransfersTest, RequestsAndResetsSendTheirControlCommand) {
         device->writes.clear();
         EXPECT_TRUE(op.run(transfers())) << op.name;
         EXPECT_EQ(device->writes, QList<QByteArray>{control(command)}) << op.name;
+        acknowledgeSent();
     }
 }
 
@@ -116,6 +117,7 @@ TEST_F(TransfersTest, ReadAllAsksForTheSystemDataEvenWithoutALogin) {
     EXPECT_EQ(device->writes, QList<QByteArray>{control(Control::RequestSystemData)});
     EXPECT_EQ(device->opens, 2); // the port test closed and reopened it
 
+    drainPort();
     logIn();
     device->writes.clear();
     EXPECT_TRUE(transfers().readAll());
@@ -163,6 +165,7 @@ TEST_F(TransfersTest, SwitchingTimesAndTolerancesGoOutFromTheirTables) {
     model.messwerte(1, 4, 1) = 20;
     model.messwerte(512, 4, 1) = 255;
     EXPECT_TRUE(transfers().sendSwitchingTimes());
+    acknowledgeSent();
     EXPECT_TRUE(transfers().sendTolerances());
     ASSERT_EQ(device->writes.size(), 2);
     const QByteArray times = device->writes[0];
@@ -220,6 +223,7 @@ TEST_F(TransfersTest, TolerancesLeaveTheBarFullAndSwitchingTimesCountEntries) {
     EXPECT_NEAR(log.progressValues.last(), 500 * 0.96 / 4, 2);
     timeline.advance(700);
     EXPECT_EQ(log.progressValues.last(), 0);
+    acknowledge(frames::Status::Ok);
     EXPECT_TRUE(transfers().sendTolerances());
     drainPort();
     timeline.advance(1000);
@@ -237,6 +241,7 @@ TEST_F(TransfersTest, TheLineIsIdleOnlyWhenThePortIsEmptyAndTheLineTimeHasPassed
     drainPort();
     EXPECT_TRUE(sender.lineIdle());
 
+    acknowledge(frames::Status::Ok);
     transfers().sendMacros();
     drainPort();
     timeline.advance(4250);

@@ -25,6 +25,7 @@ FrameKind kindOf(const QByteArray& frame) {
 const FrameKind kStart{-10, 0};
 const FrameKind kEnd{-11, 0};
 const FrameKind kCu1{frames::befehl_cu1, 0};
+const FrameKind kCu2{frames::befehl_cu2, 0};
 FrameKind row(int r) {
     return {frames::befehl_unit, r};
 }
@@ -39,14 +40,15 @@ protected:
         return session->writeAll().begin([] { return true; });
     }
 
-    // Plays the central unit: every new frame gets the answer the script gives (none for nullopt), the
-    // port passes everything on at once, and time moves one tick at a time until the sequence ends.
+    // Plays the central unit: the port passes everything on at once, every new frame gets the answer
+    // the script gives (none for nullopt), and time moves one tick at a time until the sequence ends.
     void runUnit(const Answer& answer, int maxTicks = 400) {
         for (int tick = 0; tick < maxTicks && session->writeAll().running(); ++tick) {
-            answerNewFrames(answer);
             drainPort();
+            answerNewFrames(answer);
             timeline.advance(session->writeAll().intervalMs());
         }
+        drainPort();
         answerNewFrames(answer);
     }
 
@@ -61,8 +63,8 @@ protected:
     void startAndPutFirstSettingsBlockOnTheLine() {
         logIn();
         ASSERT_TRUE(begin());
-        answerNewFrames(acceptAll);
         drainPort();
+        answerNewFrames(acceptAll);
         timeline.advance(500);
         drainPort();
         timeline.advance(22500);
@@ -96,7 +98,7 @@ TEST_F(WriteAllTest, TheWholeSequenceGoesOutFrameByFrameAtBothLevels) {
         ASSERT_TRUE(begin());
         runUnit(acceptAll);
 
-        QList<std::pair<FrameKind, int>> expected{{kStart, 5}, {kCu1, 21758}, {{frames::befehl_cu2, 0}, 65}};
+        QList<std::pair<FrameKind, int>> expected{{kStart, 5}, {kCu1, 21758}, {kCu2, 65}};
         for (int r = 1; r <= 71; ++r) {
             const int cells = r <= 32 ? c.amplifierCells : r <= 39 ? 15 : r <= 43 ? 8 : r <= 47 ? 32 : 288;
             expected.append({row(r), 3 + cells + 1});
@@ -160,7 +162,7 @@ TEST_F(WriteAllTest, ARejectedFrameIsSentAgainUnchanged) {
     };
     const Case cases[] = {
         {"AU row 5", row(5), 68, row(4), row(6)},
-        {"CU1", kCu1, 21758, kStart, {frames::befehl_cu2, 0}},
+        {"CU1", kCu1, 21758, kStart, kCu2},
         {"row 32 after the step moved to PU", row(32), 68, row(31), row(33)},
     };
     for (const Case& c : cases) {
@@ -312,15 +314,99 @@ TEST_F(WriteAllTest, TheSequenceStartsOnlyAfterPortTestConfirmationPackingAndLog
     EXPECT_TRUE(device->sent.isEmpty());
 }
 
-TEST_F(WriteAllTest, CuOneProgressCountsTheBytesOnTheLine) {
+TEST_F(WriteAllTest, SettingsBlocksMoveTheBarByTheBytesOnTheLineAndReturnItToZero) {
     logIn();
     ASSERT_TRUE(begin());
-    answerNewFrames(acceptAll);
     drainPort();
     timeline.advance(500);
     drainPort();
     timeline.advance(10000);
     EXPECT_EQ(log.progressMaxima.last(), 21754);
     EXPECT_NEAR(log.progressValues.last(), 10000 * 0.96 - 2, 2);
+    timeline.advance(13000); // CU1 has left; its acknowledgement is still awaited
+    EXPECT_EQ(log.progressValues.last(), 0);
+
+    acknowledgeSent();
+    timeline.advance(500); // CU2 goes out: 65 bytes, 68 ms
+    ASSERT_EQ(kinds().last(), kCu2);
+    drainPort();
+    timeline.advance(200);
+    EXPECT_EQ(log.progressValues.last(), 0);
+}
+
+TEST_F(WriteAllTest, AnAnswerWhileTheAwaitedFrameIsStillInThePortsQueueMovesNothing) {
+    // A late answer to the start command, while the first settings block still waits in the port's
+    // queue: the unit has not received CU1, so the answer cannot be CU1's.
+    for (const Status late : {Status::Ok, Status::Error}) {
+        SCOPED_TRACE(static_cast<int>(late));
+        logIn();
+        device->writes.clear();
+        answered_ = 0;
+        ASSERT_TRUE(begin());
+        drainPort();
+        timeline.advance(500);
+        ASSERT_EQ(kinds(), (QList<FrameKind>{kStart, kCu1}));
+        acknowledge(late);
+        timeline.advance(5 * 500);
+        EXPECT_EQ(kinds(), (QList<FrameKind>{kStart, kCu1})) << "nothing sent early, nothing sent again";
+
+        answered_ = device->writes.size();
+        acknowledgeSent(); // CU1's own answer
+        timeline.advance(500);
+        EXPECT_EQ(kinds().last(), kCu2);
+        runUnit(acceptAll);
+        EXPECT_EQ(device->writes.size(), 80);
+        EXPECT_EQ(log.outcomes.last(), Outcome::Completed);
+    }
+}
+
+TEST_F(WriteAllTest, NotLoggedInDuringTheSequenceIsNamedWhenItGivesUp) {
+    logIn();
+    ASSERT_TRUE(begin());
+    runUnit(
+        [](const QByteArray& frame) { return kindOf(frame) == row(5) ? Status::NotLoggedIn : Status::Ok; });
+    EXPECT_EQ(kinds().last(), row(5));
+    EXPECT_EQ(log.outcomes, QList<Outcome>{Outcome::NotLoggedIn});
+    EXPECT_EQ(log.serAktiv.last(),
+              QStringLiteral("Systemdaten schreiben abgebrochen: nicht angemeldet bei AU Zeile 5"));
+}
+
+TEST_F(WriteAllTest, AStepRefusedBeforeItsFrameLeftLeavesNothingToSendAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil; // after the last call-station row, before the macro step
+    };
+    const Case cases[] = {
+        {"logged out", [this] { acknowledge(Status::NotLoggedIn); }},
+        {"a cell that fits no byte", [this] { model.unit_daten(2, 2) = -5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        model.unit_daten(2, 2) = 0;
+        device->writes.clear();
+        answered_ = 0;
+        ASSERT_TRUE(begin());
+        const Answer spoilAtTheLastRow = [&](const QByteArray& frame) {
+            if (kindOf(frame) == row(71))
+                c.spoil();
+            return Status::Ok;
+        };
+        for (int tick = 0; tick < 400 && log.notices.isEmpty(); ++tick) {
+            drainPort();
+            answerNewFrames(spoilAtTheLastRow);
+            timeline.advance(session->writeAll().intervalMs());
+        }
+        ASSERT_EQ(log.notices.size(), 1) << "the macro step said why it sent nothing";
+        ASSERT_EQ(kinds().last(), row(71));
+
+        const qsizetype sent = device->writes.size();
+        acknowledge(Status::Error); // a late rejection of row 71
+        timeline.advance(20 * 500);
+        EXPECT_EQ(device->writes.size(), sent) << "row 71 is not sent again";
+        EXPECT_EQ(log.outcomes, QList<Outcome>{Outcome::NoAcknowledgement});
+        EXPECT_EQ(log.serAktiv.last(),
+                  QStringLiteral("Systemdaten schreiben abgebrochen: keine Quittung bei Makros"));
+    }
 }
 } // namespace

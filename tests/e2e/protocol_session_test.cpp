@@ -11,6 +11,7 @@
 #include "support/write_all_image.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The program's own protocol core (receiver, transfers, write-all) against the simulated unit, through
@@ -79,9 +80,24 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
         config_file::apply(manager.model, std::get<config_file::Loaded>(loaded));
 
         ASSERT_TRUE(manager.login(c.code));
+        // Right after each step has handed its frame over, every command a user could choose is tried.
+        QTimer interruption;
+        interruption.setSingleShot(true);
+        int tries = 0;
+        int letThrough = 0;
+        QObject::connect(&interruption, &QTimer::timeout, [&] {
+            if (!manager.session().writeAll().running())
+                return;
+            ++tries;
+            letThrough += manager.tryEveryCommand();
+        });
+        QObject::connect(&manager.session().events(), &ProtocolEvents::serAktivChanged, &interruption,
+                         [&interruption] { interruption.start(0); });
         ASSERT_TRUE(manager.writeAll());
         ASSERT_TRUE(waitUntil([&] { return manager.finished.has_value(); }, 60000));
         EXPECT_EQ(*manager.finished, Outcome::Completed);
+        EXPECT_EQ(letThrough, 0);
+        EXPECT_GE(tries, 75) << "a try in every step";
         const std::optional<SystemImage> dumped = simulator.dumpedImage();
         ASSERT_TRUE(dumped);
         const SystemImage expected =

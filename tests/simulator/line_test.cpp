@@ -20,7 +20,7 @@ TEST(LinePacer, CarriesNineHundredSixtyBytesASecondAndCannotSaveUpAPause) {
 }
 
 TEST(Transmitter, PausesOnceInsideTheFirstLongAnswer) {
-    Transmitter transmitter({.gapAfterByte = 100, .noise = false});
+    Transmitter transmitter({.gapAfterByte = 100, .noise = false, .stream = false});
     const QByteArray ack = frames::acknowledgement(frames::Status::Ok);
     const QByteArray answer = frames::dataFrame(frames::befehl_gongzeiten, QByteArray(1024, 1));
     transmitter.enqueue(ack);
@@ -50,7 +50,7 @@ QList<QByteArray> receive(const QByteArray& stream) {
 }
 
 TEST(Transmitter, NoiseNeverHidesOrFakesAnAnswer) {
-    Transmitter transmitter({.gapAfterByte = -1, .noise = true});
+    Transmitter transmitter({.gapAfterByte = -1, .noise = true, .stream = false});
     QList<QByteArray> sent;
     for (int i = 0; i < 8; ++i) {
         sent << frames::acknowledgement(frames::Status(i % 5));
@@ -59,5 +59,15 @@ TEST(Transmitter, NoiseNeverHidesOrFakesAnAnswer) {
     const QByteArray stream = transmitter.take(0, 1 << 20);
     EXPECT_GT(stream.size(), 8 * 4);
     EXPECT_EQ(receive(stream), sent);
+}
+TEST(Transmitter, AStreamNeverEndsAndCarriesNoAnswer) {
+    Transmitter transmitter({.gapAfterByte = -1, .noise = false, .stream = true});
+    transmitter.enqueue(frames::acknowledgement(frames::Status::Level4));
+    QByteArray stream;
+    for (int turn = 0; turn < 100; ++turn)
+        stream += transmitter.take(turn, 7);
+    EXPECT_EQ(stream.size(), 700);
+    EXPECT_TRUE(receive(stream).isEmpty());
+    EXPECT_FALSE(transmitter.idle());
 }
 } // namespace

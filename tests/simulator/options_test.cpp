@@ -9,9 +9,11 @@ std::variant<SimOptions, OptionsOutcome> parse(QStringList arguments) {
 }
 
 TEST(SimOptions, FaultFlagsAndCodesAreTakenOver) {
-    const auto parsed = parse({"--link", "/tmp/cu", "--code4", "123456", "--nak-at", "3", "--drop-ack", "5",
-                               "--corrupt", "225", "--gap-at", "0", "--noise", "--hangup-after", "7000",
-                               "--line-rate", "--dump", "out.cfg"});
+    const auto parsed =
+        parse({"--link",     "/tmp/cu",  "--code4",        "123456", "--nak-at",    "3",
+               "--drop-ack", "5",        "--corrupt",      "225",    "--gap-at",    "0",
+               "--noise",    "--stream", "--hangup-after", "7000",   "--line-rate", "--late-start-ack",
+               "800",        "--dump",   "out.cfg"});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
     const SimOptions& options = std::get<SimOptions>(parsed);
     EXPECT_EQ(options.linkPath, QStringLiteral("/tmp/cu"));
@@ -22,7 +24,9 @@ TEST(SimOptions, FaultFlagsAndCodesAreTakenOver) {
     EXPECT_EQ(options.answerFaults.corruptResponseCode, 225);
     EXPECT_EQ(options.lineFaults.gapAfterByte, 0);
     EXPECT_TRUE(options.lineFaults.noise);
+    EXPECT_TRUE(options.lineFaults.stream);
     EXPECT_EQ(options.hangupAfterBytes, 7000);
+    EXPECT_EQ(options.lateStartAckMs, 800);
     EXPECT_TRUE(options.lineRate);
     EXPECT_EQ(options.dumpPath, QStringLiteral("out.cfg"));
 }

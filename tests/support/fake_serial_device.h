@@ -18,7 +18,11 @@ public:
         ++opens;
         return true;
     }
-    void close() override { open_ = false; }
+    // Like a real port, closing drops what it still held.
+    void close() override {
+        open_ = false;
+        queued = 0;
+    }
     bool isOpen() const override { return open_; }
     void write(const QByteArray& bytes) override {
         sent += bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/com_port.h"
+#include "core/demo_installation.h"
 #include "core/protocol_session.h"
 #include "core/qt_serial_device.h"
 #include "core/system_model.h"
@@ -35,6 +36,9 @@ public:
                          [this](int code, bool good) { responses << std::make_pair(code, good); });
         QObject::connect(&events, &ProtocolEvents::writeAllFinished,
                          [this](Outcome outcome) { finished = outcome; });
+        QObject::connect(&events, &ProtocolEvents::acknowledgementReceived,
+                         [this](int status) { acknowledgements << status; });
+        QObject::connect(&events, &ProtocolEvents::notice, [this](const QString& text) { notices << text; });
         QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
     }
 
@@ -50,6 +54,13 @@ public:
         finished.reset();
         return session_.writeAll().begin([] { return true; });
     }
+    // Tries every kind of command that would send or test the port; returns how many got through.
+    int tryEveryCommand() {
+        Transfers& transfers = session_.transfers();
+        return transfers.testPort() + transfers.readAll() + transfers.sendGroups() + transfers.logout() +
+               transfers.einloggen(QString::fromLatin1(demo::kLevel4Code)) +
+               session_.writeAll().begin([] { return true; });
+    }
     bool responded(int code) const {
         for (const auto& [received, good] : responses)
             if (received == code)
@@ -57,8 +68,13 @@ public:
         return false;
     }
 
+    ComPort& port() { return port_; }
+    ProtocolSession& session() { return session_; }
+
     SystemModel model;
     QList<std::pair<int, bool>> responses;
+    QList<int> acknowledgements;
+    QStringList notices;
     std::optional<Outcome> finished;
     bool lost = false;
 

@@ -67,6 +67,7 @@ private slots:
         QCOMPARE(device_->writes, QList<QByteArray>{frames::loginFrame(QStringLiteral("123450"))});
         QVERIFY(!enabled(*w, "daten_holen"));
 
+        device_->queued = 0;
         acknowledge(frames::Status::Level4);
         QVERIFY(loginShownGreen(*w));
         for (const char* name : {"system_logout", "daten_holen", "daten_senden"})
@@ -124,6 +125,8 @@ private slots:
             trigger(*w, name);
             QCOMPARE(device_->writes.size(), 1);
             QVERIFY2(static_cast<std::uint8_t>(device_->writes.first().at(1)) == code, name);
+            device_->queued = 0;
+            acknowledge(frames::Status::Ok);
         }
 
         // With the port closed nothing goes out and nothing waits to go out later.
@@ -164,9 +167,9 @@ private slots:
         int answered = 0;
         int largestProgress = 0;
         for (int tick = 0; tick < 200 && w->session().writeAll().running(); ++tick) {
+            device_->queued = 0;
             for (; answered < device_->writes.size(); ++answered)
                 acknowledge(frames::Status::Ok);
-            device_->queued = 0;
             timeline_->advance(w->session().writeAll().intervalMs());
             largestProgress = std::max(largestProgress, progress->value());
         }
@@ -175,6 +178,50 @@ private slots:
         QCOMPARE(progress->value(), 0);
         QVERIFY(largestProgress > 0);
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void whileAFrameIsOnItsWayEveryCommandIsRefusedAndClosingThePortAsksFirst() {
+        const char* commands[] = {
+            "system_login",        "system_logout",      "daten_holen",      "daten_senden",
+            "anlage_reset",        "setze_Datu_Zeit",    "gruppen_senden",   "schaltzeiten_lesen",
+            "schaltzeiten_senden", "messwerte_auslesen", "messwerte_senden", "makros_senden",
+            "buch_lesen",          "buch_loeschen",
+        };
+        RecordingPrompts prompts;
+        auto w = makeWindow();
+        auto* button = w->findChild<QPushButton*>("schnittstelle_oeffnen");
+        button->click();
+        acknowledge(frames::Status::Level4);
+        trigger(*w, "gruppen_senden"); // 13 s on the line
+        const int opens = device_->opens;
+        for (const char* name : commands) {
+            QVERIFY2(enabled(*w, name), name);
+            trigger(*w, name);
+        }
+        QCOMPARE(prompts.messages,
+                 QStringList(int(std::size(commands)),
+                             QStringLiteral("Bitte warten: Eine Übertragung zur Zentrale läuft noch.")));
+        QVERIFY(prompts.questions.isEmpty()); // not even "Daten wirklich schreiben?"
+        QCOMPARE(device_->writes.size(), 1);
+        QCOMPARE(device_->opens, opens);
+
+        const QString question =
+            QStringLiteral("Eine Übertragung läuft noch. Abbrechen und die Schnittstelle schließen?");
+        prompts.answerYes = false;
+        button->click();
+        QCOMPARE(prompts.questions, QStringList{question});
+        QVERIFY(w->port().isOpen());
+        prompts.answerYes = true;
+        button->click();
+        QVERIFY(!w->port().isOpen());
+        QCOMPARE(button->text(), QStringLiteral("Schnittstelle öffnen"));
+
+        // With nothing on its way the button closes at once.
+        button->click();
+        prompts.questions.clear();
+        button->click();
+        QVERIFY(!w->port().isOpen());
+        QVERIFY(prompts.questions.isEmpty());
     }
 
     void theProgressBarShowsTheBytesOnTheLine() {

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -107,6 +109,13 @@ private slots:
         QSignalSpy finished(&w.session().events(), &ProtocolEvents::writeAllFinished);
         trigger(w, "daten_senden");
         QCOMPARE(prompts.questions, QStringList{QStringLiteral("Daten wirklich schreiben?")});
+        // Reading or logging in while the first settings block is on its way is refused, not run.
+        auto* step = w.findChild<QLabel*>("status_ser_aktiv");
+        QTRY_COMPARE_WITH_TIMEOUT(step->text(), QStringLiteral("Sende CU1"), 5000);
+        trigger(w, "daten_holen");
+        trigger(w, "system_login");
+        QCOMPARE(prompts.messages,
+                 QStringList(2, QStringLiteral("Bitte warten: Eine Übertragung zur Zentrale läuft noch.")));
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
         QCOMPARE(finished.at(0).at(0).value<ProtocolEvents::Outcome>(), ProtocolEvents::Outcome::Completed);
 
@@ -121,7 +130,7 @@ private slots:
             expected.prepend(unit1 + 17 - 1);
         QCOMPARE(changed, expected);
         QCOMPARE((*unit)(unit1 + relayField - 1), newZone - 1);
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(prompts.messages.size(), 2);
     }
 };
 
