@@ -52,6 +52,17 @@ class MeasureWindowTest : public QObject {
     QTemporaryDir folder_;
 
     SystemModel& model() { return main_->model(); }
+
+    // An answer with every tolerance set to `tolerance` and no 1-kHz impedance measured.
+    static QByteArray measuredValues(int tolerance) {
+        QByteArray payload(kRows + kRows * kValueBytes, '\0');
+        for (int k = 1; k <= kRows; ++k) {
+            payload[k - 1] = char(tolerance);
+            payload[kRows + (k - 1) * kValueBytes] = char(0xFF);
+            payload[kRows + (k - 1) * kValueBytes + 1] = char(0xFF);
+        }
+        return payload;
+    }
     void open() {
         window_ = std::make_unique<MeasureWindow>(model(), main_->session(), main_.get());
         window_->show();
@@ -196,6 +207,13 @@ private slots:
         trigger("Action_Messwerte_Toleranzen_Einlesen");
         QCOMPARE(device_->writes,
                  QList<QByteArray>{frames::controlFrame(frames::Control::RequestMeasuredValues)});
+        // One transfer at a time: the tolerances go out once the request has left the port and the
+        // values have come.
+        device_->queued = 0;
+        QByteArray answer = measuredValues(20);
+        answer[kRows + 256 * kValueBytes] = 0; // record 257, the second row: 1 kHz 200
+        answer[kRows + 256 * kValueBytes + 1] = char(0xC8);
+        device_->receive(frames::dataFrame(frames::befehl_messwerte, answer));
 
         clickCell(2, 0);
         takeOver(QStringLiteral("44"));
@@ -209,12 +227,7 @@ private slots:
     }
 
     void aGoodAnswerIsShownAtOnce() {
-        QByteArray payload(kRows + kRows * kValueBytes, '\0');
-        for (int k = 1; k <= kRows; ++k) {
-            payload[k - 1] = 10;
-            payload[kRows + (k - 1) * kValueBytes] = char(0xFF); // 1 kHz not measured
-            payload[kRows + (k - 1) * kValueBytes + 1] = char(0xFF);
-        }
+        QByteArray payload = measuredValues(10);
         payload[kRows + 2 * kValueBytes] = 0; // record 3: 1 kHz 200
         payload[kRows + 2 * kValueBytes + 1] = char(0xC8);
         device_->receive(frames::dataFrame(frames::befehl_messwerte, payload));
