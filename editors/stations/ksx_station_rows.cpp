@@ -1,6 +1,8 @@
 #include "editors/stations/ksx_station_rows.h"
 
+#include "core/labels.h"
 #include "ui/code_list.h"
+#include "ui/list_entries.h"
 #include "ui/window_builder.h"
 
 #include <QHBoxLayout>
@@ -36,3 +38,7 @@ QHBoxLayout* buttonRow(QPushButton* reset, QPushButton* close, QPushButton* take
     row->addWidget(takeOver);
     return row;
 }
+
+StationLabelLists::StationLabelLists(const LabelStore& labels)
+    : mp3Files(QStringList{"keine"} + labelEntries(labels, LabelKind::Mp3, 1, 99))
+    , macros(QStringList{"keine"} + labelEntries(labels, LabelKind::Makro, 1, 255)) {}

@@ -36,16 +36,6 @@ struct NumberEntries {
     QStringList debounce = numberEntries(1, 15);
 };
 
-// The label lists; they follow the label editors, so they are made each time the window opens.
-struct LabelLists {
-    QStringList mp3Files;
-    QStringList macros;
-
-    explicit LabelLists(const LabelStore& labels)
-        : mp3Files(QStringList{"keine"} + labelEntries(labels, LabelKind::Mp3, 1, 99))
-        , macros(QStringList{"keine"} + labelEntries(labels, LabelKind::Makro, 1, 255)) {}
-};
-
 QStringList typeTexts() {
     QStringList texts;
     for (const KsxStationType& type : ksxStationTypes())
@@ -60,7 +50,8 @@ QVector<int> typeCodes() {
     return codes;
 }
 
-void createControls(const WindowBuilder& b, const NumberEntries& n, const LabelLists& l, KsxControls& c) {
+void createControls(const WindowBuilder& b, const NumberEntries& n, const StationLabelLists& l,
+                    KsxControls& c) {
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
@@ -271,7 +262,7 @@ KsxControls buildKsxWindow(QDialog& window, const LabelStore& labels) {
     window.setWindowTitle("KSX");
     const WindowBuilder b(window);
     static const NumberEntries numbers;
-    const LabelLists lists(labels);
+    const StationLabelLists lists(labels);
     KsxControls c{};
     createControls(b, numbers, lists, c);
 

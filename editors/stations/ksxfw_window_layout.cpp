@@ -31,17 +31,8 @@ struct NumberEntries {
     QStringList chimeDurations = numberEntries(0, 10);
 };
 
-// The label lists; they follow the label editors, so they are made each time the window opens.
-struct LabelLists {
-    QStringList mp3Files;
-    QStringList macros;
-
-    explicit LabelLists(const LabelStore& labels)
-        : mp3Files(QStringList{"keine"} + labelEntries(labels, LabelKind::Mp3, 1, 99))
-        , macros(QStringList{"keine"} + labelEntries(labels, LabelKind::Makro, 1, 255)) {}
-};
-
-void createControls(const WindowBuilder& b, const NumberEntries& n, const LabelLists& l, KsxfwControls& c) {
+void createControls(const WindowBuilder& b, const NumberEntries& n, const StationLabelLists& l,
+                    KsxfwControls& c) {
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
@@ -145,7 +136,7 @@ KsxfwControls buildKsxfwWindow(QDialog& window, const LabelStore& labels) {
     window.setWindowTitle("FES");
     const WindowBuilder b(window);
     static const NumberEntries numbers;
-    const LabelLists lists(labels);
+    const StationLabelLists lists(labels);
     KsxfwControls c{};
     createControls(b, numbers, lists, c);
 
