@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -22,9 +23,7 @@ constexpr int kHeadingTwips = 500;
 constexpr int kRowTwips = 300;
 constexpr int kTypeTwips = 1400;
 constexpr int kLabelTwips = 2200;
-// Room for the grid's frame and its vertical scroll bar beside the columns and below the rows.
-constexpr int kGridMarginTwips = 300;
-// Long lists scroll; shorter ones are shown whole.
+// Longer lists scroll.
 constexpr int kLargestGridHeightTwips = 6000;
 } // namespace
 
@@ -97,7 +96,6 @@ void LabelWindow::setUpGrid() {
 }
 
 void LabelWindow::fillGrid() {
-    int shownRows = 0;
     for (int r = 1; r <= kind_.rows; ++r) {
         const bool shown = kind_.isShown(model_, r);
         grid_->setRowHeightTwips(r, shown ? kRowTwips : 0);
@@ -105,15 +103,30 @@ void LabelWindow::fillGrid() {
         if (kind_.hasTypeColumn())
             grid_->setText(r, 1, shown ? kind_.typeText(model_, r) : QString());
         grid_->setText(r, labelColumn(), shownLabel(label(r)));
-        shownRows += shown ? 1 : 0;
     }
+    fitGrid();
+}
+
+// Columns wide enough for their texts; the grid as wide as its columns and, up to a height where
+// longer lists scroll, as high as its shown rows.
+void LabelWindow::fitGrid() {
     const std::vector<int> widths = kind_.hasTypeColumn()
                                         ? std::vector<int>{kind_.numberTwips, kTypeTwips, kLabelTwips}
                                         : std::vector<int>{kind_.numberTwips, kLabelTwips};
-    const int width = setColumnWidthsFittingText(*grid_, widths.data());
-    grid_->setFixedWidth(twipsToPixels(width + kGridMarginTwips));
-    const int height = kHeadingTwips + shownRows * kRowTwips + kGridMarginTwips;
-    grid_->setMinimumHeight(twipsToPixels(std::min(height, kLargestGridHeightTwips)));
+    setColumnWidthsFittingText(*grid_, widths.data());
+    int shownRows = 0;
+    for (int r = 1; r <= kind_.rows; ++r)
+        shownRows += grid_->isRowShown(r) ? 1 : 0;
+    const int rowsTwips = kHeadingTwips + shownRows * kRowTwips;
+    const bool scrolls = rowsTwips > kLargestGridHeightTwips;
+    const QStyle& style = *grid_->style();
+    const int frame = 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, grid_);
+    const int scrollBar = scrolls ? style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_) : 0;
+    int columns = 0;
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        columns += grid_->cellRect(0, c).width();
+    grid_->setFixedWidth(columns + frame + scrollBar);
+    grid_->setMinimumHeight(twipsToPixels(std::min(rowsTwips, kLargestGridHeightTwips)) + frame);
 }
 
 void LabelWindow::choose(int row, int column) {
@@ -133,8 +146,10 @@ void LabelWindow::takeOver() {
     if (!chosenRow_)
         return;
     const QString typed = bezeichnung_anpassen_->text();
-    if (storeLabel(label(*chosenRow_), typed))
-        grid_->setText(*chosenRow_, labelColumn(), typed);
+    if (!storeLabel(label(*chosenRow_), typed))
+        return;
+    grid_->setText(*chosenRow_, labelColumn(), typed);
+    fitGrid();
 }
 
 void LabelWindow::resetLabels() {

@@ -23,6 +23,7 @@ private:
     void buildWindow();
     void setUpGrid();
     void fillGrid();
+    void fitGrid();
     void choose(int row, int column);
     void takeOver();
     void resetLabels();

@@ -279,14 +279,16 @@ private slots:
         QVERIFY(model_.systemdaten == image); // the image follows at the next packing
     }
 
-    void textBoxTakesAtMost16Characters() {
+    void textBoxTakesAtMost16CharactersAndTheColumnShowsThemWhole() {
         open(LabelKind::Bereich);
         clickCell(3, 0);
         textBox().clear();
-        QTest::keyClicks(&textBox(), QStringLiteral("Treppenhaus Nord-Ost"));
-        QCOMPARE(textBox().text(), QStringLiteral("Treppenhaus Nord"));
+        QTest::keyClicks(&textBox(), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+        const QString taken(16, QLatin1Char('W'));
+        QCOMPARE(textBox().text(), taken);
         press("bt_uebernehmen");
-        QCOMPARE(model_.bez_bereich(3), QStringLiteral("Treppenhaus Nord"));
+        QCOMPARE(model_.bez_bereich(3), taken);
+        QVERIFY(grid().cellRect(3, 1).width() > QFontMetrics(grid().font()).horizontalAdvance(taken));
     }
 
     // A label read from an image carries its zero padding; it is shown without it, and taking it
