@@ -30,11 +30,11 @@ struct LabelWindowKind {
     const char* numberHeading; // column 0
     int numberTwips;
     const char* idCaption; // `lbl_ID` before a row is chosen; the chosen number follows after a blank
-    LabelRows shownRows;
-    int firstNumber; // the number column 0 shows in row 1: an object number, or a unit for stations
-    std::vector<StationTypeText> stationTypes;
-    bool showsChosenRow; // `z_ID` beside `lbl_ID`
-    bool lastRowCurrent;
+    LabelRows shownRows;   // Stations comes with stationTypes
+    int firstNumber;       // the number column 0 shows in row 1: an object number, or a unit for stations
+    const std::vector<StationTypeText>* stationTypes; // the "Typ" column of the station windows
+    bool showsChosenRow;                              // `z_ID` beside `lbl_ID`
+    bool lastRowCurrent;                              // the last row is the grid's current row at load
 
     bool hasTypeColumn() const { return shownRows == LabelRows::Stations; }
     int number(int row) const { return firstNumber + row - 1; }
