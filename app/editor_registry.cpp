@@ -13,12 +13,19 @@
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
+#include "labels/label_window.h"
 #include "logbook/logbook_window.h"
 #include "measure/measure_window.h"
 #include "schedules/macro_editor.h"
 #include "schedules/switching_time_editor.h"
 
 #include <QLineEdit>
+
+namespace {
+EditorOpener labelWindow(LabelKind labels) {
+    return [labels](EditorContext& c) { LabelWindow(c.model, labels, c.parent).exec(); };
+}
+} // namespace
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
@@ -60,14 +67,14 @@ const std::vector<EditorEntry>& editorEntries() {
         {"buch_zeigen", "Logbuch", [](EditorContext& c) { LogbookWindow(c.model, c.parent).exec(); }},
         {"menu_drdaten", "Anlagen_Daten",
          [](EditorContext& c) { InstallationDataEditor(c.model, c.parent).exec(); }},
-        {"menu_makro", "Bez_Makro", {}},
-        {"menu_gruppen", "Bez_Gruppe", {}},
-        {"menu_eingang", "Bez_Eingang", {}},
-        {"menu_bereich", "Bez_Bereich", {}},
-        {"menu_mp3", "Bez_MP3", {}},
-        {"menu_sprechstellen", "Bez_KSX", {}},
-        {"menu_FES", "Bez_KSXFW", {}},
-        {"menu_userfunktionen", "Bez_Userfunktionen", {}},
+        {"menu_makro", "Bez_Makro", labelWindow(LabelKind::Makro)},
+        {"menu_gruppen", "Bez_Gruppe", labelWindow(LabelKind::Gruppe)},
+        {"menu_eingang", "Bez_Eingang", labelWindow(LabelKind::Eingang)},
+        {"menu_bereich", "Bez_Bereich", labelWindow(LabelKind::Bereich)},
+        {"menu_mp3", "Bez_MP3", labelWindow(LabelKind::Mp3)},
+        {"menu_sprechstellen", "Bez_KSX", labelWindow(LabelKind::Ksx)},
+        {"menu_FES", "Bez_KSXFW", labelWindow(LabelKind::Ksxfw)},
+        {"menu_userfunktionen", "Bez_Userfunktionen", labelWindow(LabelKind::Userfunktion)},
     };
     return entries;
 }

@@ -13,6 +13,7 @@
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
+#include "labels/label_window.h"
 #include "logbook/logbook_window.h"
 #include "measure/measure_window.h"
 #include "schedules/macro_editor.h"
@@ -44,6 +45,10 @@ template <typename Editor, typename... Kind> void OpenWindow(benchmark::State& s
         editor.show();
         QApplication::processEvents();
     }
+}
+
+void OpenLabelWindow(benchmark::State& state, LabelKind labels) {
+    OpenWindow<LabelWindow>(state, labels);
 }
 
 void OpenSelectorWindow(benchmark::State& state, SelectorWindowKind kind) {
@@ -86,6 +91,26 @@ BENCHMARK_TEMPLATE(OpenWindow, LogbookWindow)->Name("OpenWindow/Logbuch")->Apply
 BENCHMARK(OpenMeasureWindow)->Name("OpenWindow/Messwerte_Toleranzen")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, KsxEditor)->Name("OpenWindow/KSX200")->Apply(Repeated);
 BENCHMARK_TEMPLATE(OpenWindow, KsxfwEditor)->Name("OpenWindow/KSXFW")->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_Bereich, LabelKind::Bereich)
+    ->Name("OpenWindow/Bez_Bereich")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_Eingang, LabelKind::Eingang)
+    ->Name("OpenWindow/Bez_Eingang")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_Gruppe, LabelKind::Gruppe)
+    ->Name("OpenWindow/Bez_Gruppe")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_MP3, LabelKind::Mp3)->Name("OpenWindow/Bez_MP3")->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_Userfunktionen, LabelKind::Userfunktion)
+    ->Name("OpenWindow/Bez_Userfunktionen")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_Makro, LabelKind::Makro)
+    ->Name("OpenWindow/Bez_Makro")
+    ->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_KSX, LabelKind::Ksx)->Name("OpenWindow/Bez_KSX")->Apply(Repeated);
+BENCHMARK_CAPTURE(OpenLabelWindow, Bez_KSXFW, LabelKind::Ksxfw)
+    ->Name("OpenWindow/Bez_KSXFW")
+    ->Apply(Repeated);
 } // namespace
 
 SONVERO_BENCHMARK_MAIN_WITH(QApplication)

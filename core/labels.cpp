@@ -82,3 +82,10 @@ QString shownLabel(const QString& label) {
         --length;
     return label.left(length);
 }
+
+bool storeLabel(QString& stored, const QString& typed) {
+    if (typed == shownLabel(stored))
+        return false;
+    stored = typed;
+    return true;
+}

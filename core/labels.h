@@ -48,3 +48,8 @@ int labelAddress(LabelKind kind, int n, int i);
 // A stored label without the zero padding it carries after being read from an image. Writing the
 // shown text back pads it again, so the stored bytes stay the same.
 QString shownLabel(const QString& label);
+
+// Takes a label typed over its shown form into the store. Text that is still the shown form keeps
+// the stored label as it is, padding included, so a take-over without an edit changes nothing.
+// Returns whether the stored label changed.
+bool storeLabel(QString& stored, const QString& typed);

@@ -207,12 +207,10 @@ void MacroEditor::daten_aendern() {
     ansicht_aktualisieren();
 }
 
-// A label shown unchanged is not written back, so its stored padding stays as it was.
 void MacroEditor::takeOverLabel(int n) {
     const QString text = c_.txt_bez->text();
-    if (text == shownLabel(model_.bez_makro(n)))
+    if (!storeLabel(model_.bez_makro(n), text))
         return;
-    model_.bez_makro(n) = text;
     macroEntries_[n - 1] = text;
     list(10)->setItemText(n, text);
     if (parameterList_ == macro_actions::ParameterList::Macro)

@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_states.h"
 
 #include "ui/code_list.h"
+#include "ui/grid_table.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -19,6 +20,14 @@ std::function<void(QWidget&)> press(const char* buttonName) {
     return [=](QWidget& window) {
         if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
             button->click();
+    };
+}
+
+// Clicks column 0 of `row` in the grid `gridName`, which chooses the row in the label windows.
+std::function<void(QWidget&)> chooseRow(const char* gridName, int row) {
+    return [=](QWidget& window) {
+        if (auto* grid = window.findChild<GridTable*>(QString::fromLatin1(gridName)))
+            emit grid->clicked(row, 0);
     };
 }
 } // namespace
@@ -57,6 +66,11 @@ const std::vector<GalleryState>& galleryStates() {
         // Fire-brigade stations: 44 KSXFW (the window opens on it), 45 FES, none at 46.
         {"KSXFW", "FES", pick("KSX_id", 1)},
         {"KSXFW", "keine", pick("KSX_id", 2)},
+        // Label windows with a row chosen: its number, and the type of a station, beside the text box.
+        {"Bez_Bereich", "Bereich_12", chooseRow("Grid_Bez_Bereich", 12)},
+        {"Bez_MP3", "MP3_3", chooseRow("Grid_Bez_MP3", 3)},
+        {"Bez_KSX", "ID_49", chooseRow("Grid_Bez_KSX", 2)},
+        {"Bez_KSXFW", "ID_45", chooseRow("Grid_Bez_KSX", 2)},
     };
     return states;
 }
