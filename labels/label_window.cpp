@@ -157,6 +157,9 @@ void LabelWindow::resetLabels() {
         return;
     model_.bezeichnungen_vorbelegen(kind_.labels);
     fillGrid();
+    // The box of a chosen row shows the restored label; otherwise a take-over would undo the reset.
+    if (chosenRow_)
+        choose(*chosenRow_, 0);
 }
 
 int LabelWindow::labelColumn() const {

@@ -270,10 +270,13 @@ private slots:
         const SystemImage image = model_.systemdaten;
         prompts_->answerYes = ok;
         open(LabelKind::Bereich);
+        clickCell(12, 0);
         press("bez_reset");
         QCOMPARE(prompts_->questions, QStringList{QStringLiteral("Sind Sie sicher ?")});
         QCOMPARE(model_.bez_bereich(12), zone12);
         QCOMPARE(grid().text(12, 1), zone12);
+        // The chosen row's box follows, so a take-over cannot bring the old label back.
+        QCOMPARE(textBox().text(), zone12);
         QCOMPARE(model_.bez_bereich(256), ok ? QStringLiteral("Bereich 256") : QStringLiteral("Außen"));
         QCOMPARE(model_.bez_eingang(12), QStringLiteral("Taster Foyer"));
         QVERIFY(model_.systemdaten == image); // the image follows at the next packing
