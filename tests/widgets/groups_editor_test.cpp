@@ -3,6 +3,7 @@
 #include "editors/stations/groups_editor.h"
 #include "support/demo_images.h"
 #include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 
@@ -48,28 +49,6 @@ class GroupsEditorTest : public QObject {
         return found;
     }
     GridTable& grid() { return *control<GridTable>("grid_gruppen"); }
-    // The point of the cell where a user would put the pointer, on whatever child draws it.
-    QWidget* cellUnderPointer(int row, int column, QPoint& point) {
-        const QRect cell = grid().cellRect(row, column);
-        if (cell.isEmpty() || !grid().rect().contains(cell))
-            return nullptr;
-        QWidget* target = grid().childAt(cell.center());
-        if (target)
-            point = target->mapFrom(&grid(), cell.center());
-        return target;
-    }
-    void clickCell(int row, int column) {
-        QPoint point;
-        QWidget* target = cellUnderPointer(row, column, point);
-        QVERIFY2(target, qPrintable(QStringLiteral("cell %1, %2 not in view").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, point);
-    }
-    void pointAt(int row, int column) {
-        QPoint point;
-        QWidget* target = cellUnderPointer(row, column, point);
-        QVERIFY2(target, qPrintable(QStringLiteral("cell %1, %2 not in view").arg(row).arg(column)));
-        QTest::mouseMove(target, point);
-    }
     void showGroup(int g) { control("auswahl_gruppe")->choose(g - 1); }
     void takeOver() { control<QPushButton>("daten_uebernehmen")->click(); }
     QString shownZones() {
@@ -166,7 +145,7 @@ private slots:
         QFETCH(Bytes, expected);
         showGroup(4);
         for (const QPoint& click : clicks)
-            clickCell(click.y(), click.x());
+            clickCell(grid(), click.y(), click.x());
         QCOMPARE(stored(model_, 4), bytes(0)); // nothing stored before "Übernehmen"
         takeOver();
         QCOMPARE(stored(model_, 4), expected);
@@ -176,7 +155,7 @@ private slots:
     }
 
     void aClickedZoneShowsItsNumber() {
-        clickCell(3, 2);
+        clickCell(grid(), 3, 2);
         QCOMPARE(control<QLabel>("gr_wert")->text(), QStringLiteral("11"));
     }
 
@@ -185,8 +164,8 @@ private slots:
         model_.bez_gruppe(1) = QStringLiteral("Flur");
         showGroup(1);
         const QString asStored = shownZones();
-        clickCell(0, 0);
-        clickCell(1, 1);
+        clickCell(grid(), 0, 0);
+        clickCell(grid(), 1, 1);
         control<QLineEdit>("txt_bez")->setText("geändert");
         showGroup(2);
         showGroup(1);
@@ -206,7 +185,7 @@ private slots:
 
     void cancelClosesWithoutStoring() {
         const QString name = model_.bez_gruppe(1);
-        clickCell(0, 0);
+        clickCell(grid(), 0, 0);
         control<QLineEdit>("txt_bez")->setText("verworfen");
         control<QPushButton>("gruppen_abbruch")->click();
         QVERIFY(!editor_->isVisible());
@@ -228,7 +207,7 @@ private slots:
         QFETCH(QList<QPoint>, path);
         QFETCH(QString, shown);
         for (const QPoint& cell : path)
-            pointAt(cell.y(), cell.x());
+            pointAtCell(grid(), cell.y(), cell.x());
         QCOMPARE(control<QLabel>("gr_wert")->text(), shown);
     }
 };

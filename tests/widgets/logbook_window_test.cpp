@@ -1,6 +1,7 @@
 #include "core/logbook_file.h"
 #include "core/system_model.h"
 #include "logbook/logbook_window.h"
+#include "support/grid_pointer.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
@@ -21,21 +22,6 @@ constexpr int kReset[16] = {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 7, 23, 1, 25};
 void setEntry(SystemModel& model, int e, const int (&bytes)[16]) {
     for (int k = 1; k <= 16; ++k)
         model.logbuchdaten(e, k) = static_cast<std::uint8_t>(bytes[k - 1]);
-}
-
-QStringList rowTexts(const GridTable& grid, int row) {
-    QStringList texts;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        texts << grid.text(row, c);
-    return texts;
-}
-
-QList<int> shownRows(const GridTable& grid) {
-    QList<int> rows;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.isRowShown(r))
-            rows << r;
-    return rows;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "schedules/macro_editor.h"
 #include "support/demo_images.h"
 #include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
 #include "support/recording_prompts.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
@@ -66,13 +67,6 @@ class MacroEditorTest : public QObject {
     }
     void click(const QString& button) { control<QPushButton>(button)->click(); }
     void takeOver() { click("daten_aendern"); }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid()->cellRect(row, column).center();
-        QWidget* target = grid()->childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid(), point));
-    }
     // What the panel shows, list by list.
     QStringList panel() {
         QStringList shown;
@@ -161,7 +155,7 @@ private slots:
         choose(7);
         const QStringList byNumber = panel();
         choose(1);
-        clickCell(7, 0);
+        clickCell(*grid(), 7, 0);
         QCOMPARE(control("ma_nr")->currentText(), QStringLiteral("7"));
         QCOMPARE(panel(), byNumber);
         takeOver();

@@ -3,6 +3,7 @@
 #include "core/system_model.h"
 #include "measure/measure_window.h"
 #include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
 #include "support/manual_timeline.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
@@ -30,14 +31,6 @@ void setRecord(SystemModel& model, int k, int oneKilohertz, int reference, int c
     setImpedance(model, k, 2, reference);
     setImpedance(model, k, 3, current);
     model.messwerte(k, 4, 1) = static_cast<std::int16_t>(tolerance);
-}
-
-QList<int> shownRows(const GridTable& grid) {
-    QList<int> rows;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.isRowShown(r))
-            rows << r;
-    return rows;
 }
 } // namespace
 
@@ -74,13 +67,6 @@ class MeasureWindowTest : public QObject {
         QAction* entry = window_->findChild<QAction*>(QString::fromLatin1(action));
         QVERIFY2(entry, action);
         entry->trigger();
-    }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid().cellRect(row, column).center();
-        QWidget* target = grid().childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid(), point));
     }
     void takeOver(const QString& tolerance) {
         text1(1).setText(tolerance);
@@ -151,7 +137,7 @@ private slots:
         QFETCH(QStringList, boxes);
         if (row == kRows)
             grid().setCurrentRow(kRows); // scrolls it into view
-        clickCell(row, column);
+        clickCell(grid(), row, column);
         QCOMPARE((QStringList{text1(0).text(), text1(1).text(), text1(2).text()}), boxes);
     }
 
@@ -180,7 +166,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, stored);
         QFETCH(QString, message);
-        clickCell(2, 0);
+        clickCell(grid(), 2, 0);
         takeOver(typed);
         QCOMPARE(int(model().messwerte(257, 4, 1)), stored);
         QCOMPARE(grid().text(2, 3), QString::number(stored));
@@ -215,7 +201,7 @@ private slots:
         answer[kRows + 256 * kValueBytes + 1] = char(0xC8);
         device_->receive(frames::dataFrame(frames::befehl_messwerte, answer));
 
-        clickCell(2, 0);
+        clickCell(grid(), 2, 0);
         takeOver(QStringLiteral("44"));
         trigger("Action_Messwerte_Toleranzen_Senden");
         QCOMPARE(device_->writes.size(), 2);

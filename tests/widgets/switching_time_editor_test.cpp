@@ -4,6 +4,7 @@
 #include "schedules/switching_time_editor.h"
 #include "support/demo_images.h"
 #include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
 #include "support/recording_prompts.h"
 #include "support/xlsx_cells.h"
 #include "ui/code_list.h"
@@ -77,13 +78,6 @@ class SwitchingTimeEditorTest : public QObject {
         target->setCurrentIndex(position);
         emit target->activated(position);
     }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid()->cellRect(row, column).center();
-        QWidget* target = grid()->childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid(), point));
-    }
     void enter(const QString& hour, const QString& minute, const QString& macro) {
         click("bt_neu");
         pick("gzdaten_1", hour);
@@ -91,12 +85,7 @@ class SwitchingTimeEditorTest : public QObject {
         pick("gzdaten_4", macro);
         click("daten_aendern");
     }
-    QString gridRow(int row) {
-        QStringList cells;
-        for (int column = 1; column <= 10; ++column)
-            cells << grid()->text(row, column);
-        return cells.join(' ');
-    }
+    QString gridRow(int row) { return rowTexts(*grid(), row, 1).join(' '); }
     bool editing() { return control("gzdaten_1")->isEnabled(); }
 
 private slots:
@@ -208,7 +197,7 @@ private slots:
     }
 
     void weekdaysAreBitsOfField3() {
-        clickCell(2, 0); // the demo's Saturday gong at 08:00
+        clickCell(*grid(), 2, 0); // the demo's Saturday gong at 08:00
         QVERIFY(editing());
         QVERIFY(day(6)->isChecked());
         day(6)->click();
@@ -235,7 +224,7 @@ private slots:
         put(model_, 2, {8, 0, 0x20, 0});
         open();
         QCOMPARE(grid()->text(2, 10), QString());
-        clickCell(2, 0);
+        clickCell(*grid(), 2, 0);
         QCOMPARE(control("gzdaten_4")->currentIndex(), -1);
         pick("gzdaten_1", "9");
         click("daten_aendern");
@@ -248,7 +237,7 @@ private slots:
     }
 
     void hourKeineIsNoNumber() {
-        clickCell(1, 0);
+        clickCell(*grid(), 1, 0);
         pick("gzdaten_1", "keine");
         pick("gzdaten_2", "35");
         click("daten_aendern");
@@ -262,7 +251,7 @@ private slots:
         click("br_loeschen");
         QVERIFY(prompts_->messages.isEmpty());
         // After a take-over the entry has moved in the sorted table: nothing acts on its old number.
-        clickCell(1, 0);
+        clickCell(*grid(), 1, 0);
         pick("gzdaten_1", "23");
         click("daten_aendern");
         QCOMPARE(entry(model_, 8), QStringLiteral("23:30 31 4"));
@@ -275,7 +264,7 @@ private slots:
     }
 
     void deleteFreesTheEntry() {
-        clickCell(3, 0);
+        clickCell(*grid(), 3, 0);
         click("br_loeschen");
         QVERIFY(!editing());
         QVERIFY(!grid()->isRowShown(8));
