@@ -5,6 +5,7 @@
 #include "editors/units/amp_editor.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 #include "ui/warning_colour.h"
 
@@ -24,15 +25,7 @@ const QVector<int> kResetRow = {0,   0,   0,   0,   0, 0, 0,  0, 0, 16, 16, 16, 
                                 0,   0,   0,   0,   0, 0, 0,  0, 0, 0,  0,  0,  0, 0, 0, 255, 255};
 
 QVector<int> row(const SystemModel& model, int unit) {
-    QVector<int> cells;
-    for (int j = 1; j <= kFields; ++j)
-        cells << model.unit_daten(unit, j);
-    return cells;
-}
-
-void setRow(SystemModel& model, int unit, const QVector<int>& cells) {
-    for (int j = 1; j <= cells.size(); ++j)
-        model.unit_daten(unit, j) = static_cast<std::int16_t>(cells[j - 1]);
+    return unitRow(model, unit, kFields);
 }
 
 // A unit whose every field holds a value its control can show (fields 17 and 18, which the window
@@ -107,7 +100,7 @@ private slots:
     void init() {
         model_ = SystemModel();
         for (int unit = 1; unit <= 32; ++unit)
-            setRow(model_, unit, kResetRow);
+            setUnitRow(model_, unit, kResetRow);
         prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
@@ -192,7 +185,7 @@ private slots:
         for (int i = 0; i < lists.size(); ++i)
             QCOMPARE(control(lists[i])->currentText(), texts[i]);
 
-        setRow(model_, 3, kResetRow);
+        setUnitRow(model_, 3, kResetRow);
         model_.unit_daten(3, 13) = 1; // so that the debounce entry is a change too
         showUnit(3);
         for (int i = 0; i < lists.size(); ++i)
@@ -214,7 +207,7 @@ private slots:
         QRandomGenerator random(2024);
         for (int unit : {2, 9, 17, 32}) {
             const QVector<int> cells = randomShowableUnit(random);
-            setRow(model_, unit, cells);
+            setUnitRow(model_, unit, cells);
         }
         for (int unit : {2, 9, 17, 32}) {
             const QVector<int> before = row(model_, unit);
@@ -238,7 +231,7 @@ private slots:
         set(43, 120); // relay priority above 98
         set(51, 40);  // input card above 32
         set(54, 20);  // music zone above 15
-        setRow(model_, 5, cells);
+        setUnitRow(model_, 5, cells);
         showUnit(5);
         QCOMPARE(prompts_->messages, QStringList{"3"});
         QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
@@ -268,7 +261,7 @@ private slots:
             cells[j - 1] = 0;
         cells[13 - 1] = 200;
         cells[18 - 1] = 7;
-        setRow(model_, 6, cells);
+        setUnitRow(model_, 6, cells);
         showUnit(6);
         if (type > 2) {
             QCOMPARE(prompts_->messages, QStringList{"3"});
@@ -339,7 +332,7 @@ private slots:
         QVector<int> cells = randomShowableUnit(random);
         cells[54 - 1] = 5;
         cells[55 - 1] = 6;
-        setRow(model_, 4, cells);
+        setUnitRow(model_, 4, cells);
         showUnit(4);
         control<QPushButton>("Command1")->click();
         QCOMPARE(row(model_, 4).mid(0, 53), kResetRow);
@@ -532,7 +525,7 @@ private slots:
     void showingAUnitChecksItsTwoNumbersTogether() {
         // Unit 2's first number equals the second number unit 1 showed; no half-shown pair may
         // look identical.
-        setRow(model_, 1, kResetRow);
+        setUnitRow(model_, 1, kResetRow);
         model_.unit_daten(1, 6) = 5;
         model_.unit_daten(1, 7) = 6;
         model_.unit_daten(2, 6) = 6;

@@ -6,6 +6,7 @@
 #include "support/demo_images.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -21,18 +22,7 @@ constexpr int kColumns = 288;
 constexpr int kFreeStation = 60; // no station in the demo installation either
 
 QVector<int> row(const SystemModel& model, int station) {
-    QVector<int> cells;
-    for (int j = 1; j <= kColumns; ++j)
-        cells << model.unit_daten(station, j);
-    return cells;
-}
-
-QVector<int> allRows(const SystemModel& model) {
-    QVector<int> cells;
-    for (int unit = 0; unit <= 75; ++unit)
-        for (int j = 0; j <= 312; ++j)
-            cells << model.unit_daten(unit, j);
-    return cells;
+    return unitRow(model, station, kColumns);
 }
 
 // A station of the given type whose every shown value is one its list has an entry for.
@@ -351,12 +341,12 @@ private slots:
         QFETCH(QString, type);
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(station == 53 ? 48 : 53); // another station's values in the controls first
         showStation(station);
         QCOMPARE(control("GID")->currentText(), type);
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.aktuelle_unit, station);
         QVERIFY(prompts_->messages.isEmpty());
     }
@@ -364,7 +354,7 @@ private slots:
     void anEmptySlotIsShownAsItsRowSays() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(49);
         showStation(54);
         QCOMPARE(control("GID")->currentText(), QStringLiteral("keine"));
@@ -374,7 +364,7 @@ private slots:
         QCOMPARE(control("vor_signal")->currentText(), QStringLiteral("keine"));
         QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("0"));
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void valuesNoListCanShowAreReportedAndKept() {
@@ -439,12 +429,12 @@ private slots:
 
     void noTypeStoresNothing() {
         setCleanStation(model_, kFreeStation, -1);
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(kFreeStation);
         QCOMPARE(control("GID")->currentIndex(), -1);
         control<QLineEdit>("txt_bez")->setText("Reserve");
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.bez_ksx(kFreeStation - 47), QStringLiteral("KSX Nr. 13"));
         QCOMPARE(model_.aktuelle_unit, kFreeStation);
     }
@@ -516,13 +506,13 @@ private slots:
     void pickedTypeChangesNothingUntilTakeOver() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         pickText("GID", "KSX10");
         QVERIFY(shown("funktion_10_0"));
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
         control<QPushButton>("ksx_abbruch")->click();
         QVERIFY(!editor_->isVisible());
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void stationTypeChangeStartsEveryFunctionKeyAtItsFirstValue() {
@@ -566,14 +556,14 @@ private slots:
 
     void typedStationNumbersOutsideTheWindowAreRefused() {
         QFETCH(QString, typed);
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         control("KSX_id")->lineEdit()->setText(typed);
         takeOver();
         control("KSX_id")->lineEdit()->setText(typed);
         control<QPushButton>("bt_zuruecksetzen")->click();
         QCOMPARE(prompts_->messages.size(), 2);
         QCOMPARE(control("KSX_id")->currentText(), QStringLiteral("48"));
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void typedStationNumberShowsThatStation() {

@@ -6,6 +6,7 @@
 #include "support/demo_images.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -22,18 +23,7 @@ constexpr int kKsxfw = 4;
 constexpr int kFes = 11;
 
 QVector<int> row(const SystemModel& model, int station) {
-    QVector<int> cells;
-    for (int j = 1; j <= kColumns; ++j)
-        cells << model.unit_daten(station, j);
-    return cells;
-}
-
-QVector<int> allRows(const SystemModel& model) {
-    QVector<int> cells;
-    for (int unit = 0; unit <= 75; ++unit)
-        for (int j = 0; j <= 312; ++j)
-            cells << model.unit_daten(unit, j);
-    return cells;
+    return unitRow(model, station, kColumns);
 }
 
 // A station of the given type whose every shown value is one its list has an entry for.
@@ -316,12 +306,12 @@ private slots:
         QFETCH(QString, type);
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(station == 45 ? 44 : 45); // another station's values in the controls first
         showStation(station);
         QCOMPARE(control("GID")->currentText(), type);
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
         QVERIFY(prompts_->messages.isEmpty());
     }
 
@@ -383,7 +373,7 @@ private slots:
         QFETCH(QStringList, messages);
         setCleanStation(model_, 46, code);
         model_.unit_daten(46, 2) = 7;
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         setCleanStation(model_, 45, kFes);
         showStation(45);
         showStation(46);
@@ -399,7 +389,7 @@ private slots:
     void resetOfStation45() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         const QString label = model_.bez_ksxfw(2);
         showStation(45);
         control<QPushButton>("bt_zuruecksetzen")->click();
@@ -411,7 +401,7 @@ private slots:
         QCOMPARE(control("GID")->currentText(), QStringLiteral("keine"));
         QCOMPARE(model_.bez_ksxfw(2), label);
         showStation(44);
-        QVector<int> after = allRows(model_);
+        QVector<int> after = allUnitRows(model_);
         for (int j = 1; j <= kColumns; ++j)
             after[45 * 313 + j] = before[45 * 313 + j];
         QCOMPARE(after, before);
@@ -420,7 +410,7 @@ private slots:
     void pickedTypeChangesNothingUntilTakeOver() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         pickText("GID", "FES");
         QVERIFY(shown("laut_pilot"));
         showStation(45);
@@ -428,7 +418,7 @@ private slots:
         pickText("GID", "keine");
         control<QPushButton>("ksx_abbruch")->click();
         QVERIFY(!editor_->isVisible());
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void labelIsStoredForEveryType_data() {
@@ -458,14 +448,14 @@ private slots:
 
     void typedStationNumbersOutsideTheWindowAreRefused() {
         QFETCH(QString, typed);
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         control("KSX_id")->lineEdit()->setText(typed);
         takeOver();
         control("KSX_id")->lineEdit()->setText(typed);
         control<QPushButton>("bt_zuruecksetzen")->click();
         QCOMPARE(prompts_->messages.size(), 2);
         QCOMPARE(control("KSX_id")->currentText(), QStringLiteral("44"));
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void typedVolumeThatIsNoEntry() {

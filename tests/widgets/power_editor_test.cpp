@@ -3,6 +3,7 @@
 #include "editors/units/power_editor.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 
 #include <QCheckBox>
@@ -38,13 +39,6 @@ class PowerEditorTest : public QObject {
     }
     void showUnit(int unit) { pickText("unitid_PU", QString::number(unit)); }
     void takeOver() { control<QPushButton>("pu_uebernahme")->click(); }
-    QVector<int> table() const {
-        QVector<int> cells;
-        for (int unit = 0; unit <= 75; ++unit)
-            for (int j = 0; j <= 312; ++j)
-                cells << model_.unit_daten(unit, j);
-        return cells;
-    }
 
 private slots:
     void init() {
@@ -173,11 +167,11 @@ private slots:
         QFETCH(QString, batteryShown);
         model_.unit_daten(38, 1) = static_cast<std::int16_t>(type);
         model_.unit_daten(38, 2) = static_cast<std::int16_t>(battery);
-        const QVector<int> before = table();
+        const QVector<int> before = allUnitRows(model_);
         showUnit(38);
         QCOMPARE(control("pu_typ")->currentText(), typeShown);
         QCOMPARE(control("RI_Wert")->currentText(), batteryShown);
-        QCOMPARE(table(), before);
+        QCOMPARE(allUnitRows(model_), before);
         takeOver();
         QCOMPARE(model_.unit_daten(38, 1), type);
         QCOMPARE(model_.unit_daten(38, 2), battery);
@@ -218,21 +212,21 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, typed);
         const QString shown = control(list)->currentText();
-        const QVector<int> before = table();
+        const QVector<int> before = allUnitRows(model_);
         control(list)->lineEdit()->setText(typed);
         takeOver();
         QCOMPARE(prompts_->messages.size(), 1);
-        QCOMPARE(table(), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(control(list)->currentText(), shown);
         QVERIFY(editor_->isVisible()); // the user may correct the entry
     }
 
     void resetOfATypedUnitOutsideTheWindowIsRefused() {
-        const QVector<int> before = table();
+        const QVector<int> before = allUnitRows(model_);
         control("unitid_PU")->lineEdit()->setText("48");
         control<QPushButton>("bt_zuruecksetzen")->click();
         QCOMPARE(prompts_->messages.size(), 1);
-        QCOMPARE(table(), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.aktuelle_unit, 33);
     }
 
