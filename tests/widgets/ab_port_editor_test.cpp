@@ -3,7 +3,7 @@
 #include "editors/units/ab_port_editor.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
 #include <QGroupBox>
@@ -49,21 +49,16 @@ private slots:
     }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(9008) = 12;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
+        openFromMenu(main, "ab_port", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
                    ui.control("abport_Prio")->currentText();
             ui.pick("abport_Prio", "13");
             ui.click("daten_uebernehmen");
         });
-        main.action("ab_port")->trigger();
         QCOMPARE(seen, QStringLiteral("ABPORT:ab-Port:12"));
         QCOMPARE(main.model().systemdaten(9008), 13);
     }

@@ -3,7 +3,7 @@
 #include "core/packing.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "ui/code_list.h"
@@ -110,18 +110,13 @@ private slots:
     }
 
     void systemMenuOpensTheWindowOnUnit1() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().aktuelle_unit = 9;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->findChild<CodeList*>("unitid")->currentText();
-            modal->close();
+        openFromMenu(main, "ampdaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.findChild<CodeList*>("unitid")->currentText();
+            modal.close();
         });
-        main.action("ampdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("AMP:1"));
         QCOMPARE(main.model().aktuelle_unit, 1);
     }

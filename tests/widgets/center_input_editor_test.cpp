@@ -3,7 +3,7 @@
 #include "editors/units/center_input_editor.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
 #include <QLabel>
@@ -40,21 +40,16 @@ private slots:
     }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(8980) = 7;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   ui.control("KSX_Prio")->currentText();
+        openFromMenu(main, "KSX_Z", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen =
+                modal.objectName() + ":" + modal.windowTitle() + ":" + ui.control("KSX_Prio")->currentText();
             ui.pick("KSX_Prio", "8");
             ui.click("daten_uebernehmen");
         });
-        main.action("KSX_Z")->trigger();
         QCOMPARE(seen, QStringLiteral("KSXZ:Center Eingang - 100V / NF:7"));
         QCOMPARE(main.model().systemdaten(8980), 8);
         QCOMPARE(main.model().ksxz_daten(1), 8);

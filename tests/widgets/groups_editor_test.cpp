@@ -2,8 +2,8 @@
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
 #include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 
@@ -67,23 +67,18 @@ private slots:
     void cleanup() { editor_.reset(); }
 
     void groupsMenuOpensTheWindowOnGroup1() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         demo::buildInstallation(main.model());
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const auto* grid = modal->findChild<GridTable*>("grid_gruppen");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("auswahl_gruppe")->currentText() + ":" + grid->text(1, 2) +
+        openFromMenu(main, "gruppen_show", [&](QWidget& modal) {
+            const auto* grid = modal.findChild<GridTable*>("grid_gruppen");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<CodeList*>("auswahl_gruppe")->currentText() + ":" + grid->text(1, 2) +
                    grid->text(1, 3);
-            modal->findChild<QLineEdit*>("txt_bez")->setText("Treppenhaus");
-            modal->findChild<QPushButton*>("daten_uebernehmen")->click();
-            modal->findChild<QPushButton*>("gruppen_abbruch")->click();
+            modal.findChild<QLineEdit*>("txt_bez")->setText("Treppenhaus");
+            modal.findChild<QPushButton*>("daten_uebernehmen")->click();
+            modal.findChild<QPushButton*>("gruppen_abbruch")->click();
         });
-        main.action("gruppen_show")->trigger();
         // The demo's group 1 holds zones 1..16: columns 1 and 2, not column 3.
         QCOMPARE(seen, QStringLiteral("frm_gruppen:LS Gruppen:1:10"));
         QCOMPARE(main.model().bez_gruppe(1), QStringLiteral("Treppenhaus"));

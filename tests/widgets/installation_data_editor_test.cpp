@@ -2,7 +2,7 @@
 #include "core/system_model.h"
 #include "editors/units/installation_data_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
 #include <QLineEdit>
@@ -56,21 +56,16 @@ private slots:
     }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         setFieldBytes(main.model(), 2, "Rathaus");
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<QLineEdit*>("anl_daten_2")->text();
-            modal->findChild<QLineEdit*>("anl_daten_4")->setText("Elektro Weber");
-            modal->findChild<QPushButton*>("bt_uebernehmen")->click();
-            modal->findChild<QPushButton*>("bt_close")->click();
+        openFromMenu(main, "menu_drdaten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<QLineEdit*>("anl_daten_2")->text();
+            modal.findChild<QLineEdit*>("anl_daten_4")->setText("Elektro Weber");
+            modal.findChild<QPushButton*>("bt_uebernehmen")->click();
+            modal.findChild<QPushButton*>("bt_close")->click();
         });
-        main.action("menu_drdaten")->trigger();
         QCOMPARE(seen, QStringLiteral("Anlagen_Daten:Anlagendaten:Rathaus"));
         QCOMPARE(fieldBytes(main.model(), 4), QByteArray("Elektro Weber\0\0\0", 16));
     }

@@ -4,7 +4,7 @@
 #include "core/system_model.h"
 #include "editors/stations/ksx_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "ui/code_list.h"
@@ -87,21 +87,16 @@ private slots:
     }
 
     void menuOpensTheWindowOnStation48() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(48, 1) = 7;
         main.model().unit_daten(48, 2) = 3;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal->findChild<CodeList*>("GID")->currentText();
-            modal->findChild<QPushButton*>("ksx_abbruch")->click();
+        openFromMenu(main, "ksxdaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<CodeList*>("KSX_id")->currentText() + ":" +
+                   modal.findChild<CodeList*>("GID")->currentText();
+            modal.findChild<QPushButton*>("ksx_abbruch")->click();
         });
-        main.action("ksxdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("KSX200:KSX:48:KSX10"));
     }
 

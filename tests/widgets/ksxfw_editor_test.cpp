@@ -4,7 +4,7 @@
 #include "core/system_model.h"
 #include "editors/stations/ksxfw_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "ui/code_list.h"
@@ -91,20 +91,15 @@ private slots:
     }
 
     void menuOpensTheWindowOnStation44() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(44, 1) = kFes;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal->findChild<CodeList*>("GID")->currentText();
-            modal->findChild<QPushButton*>("ksx_abbruch")->click();
+        openFromMenu(main, "ksxfwdaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<CodeList*>("KSX_id")->currentText() + ":" +
+                   modal.findChild<CodeList*>("GID")->currentText();
+            modal.findChild<QPushButton*>("ksx_abbruch")->click();
         });
-        main.action("ksxfwdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("KSXFW:FES:44:FES"));
     }
 

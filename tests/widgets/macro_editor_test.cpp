@@ -2,8 +2,8 @@
 #include "core/system_model.h"
 #include "schedules/macro_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
 #include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
@@ -94,22 +94,17 @@ private slots:
     }
 
     void macroMenuOpensTheWindowOnTheModel() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().makrodaten(3, 1) = 7;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* macros = modal->findChild<GridTable*>("grid_makro");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" + macros->text(3, 1);
-            modal->findChild<CodeList*>("ma_nr")->choose(2);
-            modal->findChild<CodeList*>("mak_daten_2")->choose(33);
-            modal->findChild<QPushButton*>("daten_aendern")->click();
-            modal->close();
+        openFromMenu(main, "oeffne_makros", [&](QWidget& modal) {
+            auto* macros = modal.findChild<GridTable*>("grid_makro");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" + macros->text(3, 1);
+            modal.findChild<CodeList*>("ma_nr")->choose(2);
+            modal.findChild<CodeList*>("mak_daten_2")->choose(33);
+            modal.findChild<QPushButton*>("daten_aendern")->click();
+            modal.close();
         });
-        main.action("oeffne_makros")->trigger();
         QCOMPARE(seen, QStringLiteral("Makros:Makros:7"));
         QCOMPARE(main.model().makrodaten(3, 2), 33);
     }

@@ -2,7 +2,7 @@
 #include "core/system_model.h"
 #include "editors/units/password_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "ui/warning_colour.h"
 
@@ -62,30 +62,22 @@ private slots:
     }
 
     void newLevel4PasswordBecomesTheMainWindowsCode() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.codeField().setText("111111");
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle();
-            modal->findChild<QLineEdit*>("txt_passwort_2")->setText("654321");
-            modal->findChild<QPushButton*>("bt_aendern")->click();
+        openFromMenu(main, "passwort_anpassen", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle();
+            modal.findChild<QLineEdit*>("txt_passwort_2")->setText("654321");
+            modal.findChild<QPushButton*>("bt_aendern")->click();
         });
-        main.action("passwort_anpassen")->trigger();
         QCOMPARE(seen, QStringLiteral("frm_passwort:Passwörter"));
         QCOMPARE(main.codeField().text(), QStringLiteral("654321"));
         QCOMPARE(digitsAt(main.model(), 30888, 6), QStringLiteral("654321"));
 
-        QTimer::singleShot(0, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->findChild<QLineEdit*>("txt_passwort_2")->setText("222222");
-                modal->findChild<QPushButton*>("bt_abbruch")->click();
-            }
+        openFromMenu(main, "passwort_anpassen", [](QWidget& modal) {
+            modal.findChild<QLineEdit*>("txt_passwort_2")->setText("222222");
+            modal.findChild<QPushButton*>("bt_abbruch")->click();
         });
-        main.action("passwort_anpassen")->trigger();
         QCOMPARE(main.codeField().text(), QStringLiteral("654321"));
         QCOMPARE(digitsAt(main.model(), 30888, 6), QStringLiteral("654321"));
     }

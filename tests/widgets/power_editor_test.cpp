@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/units/power_editor.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "ui/code_list.h"
@@ -59,19 +59,14 @@ private slots:
     }
 
     void systemMenuOpensTheWindowOnUnit33() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(33, 1) = 3;
         main.model().unit_daten(33, 3) = 255;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->findChild<CodeList*>("pu_typ")->currentText();
-            modal->findChild<QPushButton*>("pu_uebernahme")->click();
+        openFromMenu(main, "pudaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.findChild<CodeList*>("pu_typ")->currentText();
+            modal.findChild<QPushButton*>("pu_uebernahme")->click();
         });
-        main.action("pudaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("Power:Power Unit"));
         QCOMPARE(main.model().unit_daten(33, 3), 0); // taken over into the main window's model
     }

@@ -3,8 +3,8 @@
 #include "core/system_model.h"
 #include "schedules/switching_time_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
 #include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/xlsx_cells.h"
 #include "ui/code_list.h"
@@ -100,22 +100,17 @@ private slots:
     }
 
     void scheduleMenuOpensTheWindowSorted() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         clear(main.model());
         put(main.model(), 5, {9, 0, 1, 1});
         put(main.model(), 9, {6, 45, 2, 2});
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* shown = modal->findChild<GridTable*>("grid_gong");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" + shown->text(1, 1) + ":" +
+        openFromMenu(main, "schaltzeiten_bearbeiten", [&](QWidget& modal) {
+            auto* shown = modal.findChild<GridTable*>("grid_gong");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" + shown->text(1, 1) + ":" +
                    shown->text(2, 1);
-            modal->close();
+            modal.close();
         });
-        main.action("schaltzeiten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("Gong_Schaltzeiten:Gong und Schaltzeiten:6:9"));
         QCOMPARE(entry(main.model(), 1), QStringLiteral("6:45 2 2"));
     }

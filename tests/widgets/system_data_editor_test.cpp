@@ -3,7 +3,7 @@
 #include "editors/units/system_data_editor.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
 #include <QLabel>
@@ -46,22 +46,17 @@ private slots:
     }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(8967) = 12;
         main.model().systemdaten(30900) = 60;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
+        openFromMenu(main, "systemdaten_bearbeiten", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
                    ui.control<QLabel>("LB_Version")->text() + ":" + ui.control("txt_pilotton")->currentText();
             ui.pick("txt_pilotton", "70");
             ui.click("daten_uebernehmen");
         });
-        main.action("systemdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("frm_systemdaten:Systemdaten:Software: 1.3.12:60"));
         QCOMPARE(main.model().systemdaten(30900), 70);
         QCOMPARE(main.model().systemdaten(8967), 12); // the software revision is never written

@@ -2,7 +2,7 @@
 #include "core/system_model.h"
 #include "editors/stations/zone_selector_window.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "ui/code_list.h"
 #include "ui/twips.h"
 #include "ui/warning_colour.h"
@@ -88,21 +88,16 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, seen);
         QFETCH(int, address);
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         demo::buildInstallation(main.model());
         const int value = main.model().systemdaten(address);
         QString opened;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* list = modal->findChild<CodeList*>("ls_prio_1");
-            opened = modal->objectName() + ":" + modal->windowTitle() + ":" + list->currentText();
+        openFromMenu(main, action, [&](QWidget& modal) {
+            auto* list = modal.findChild<CodeList*>("ls_prio_1");
+            opened = modal.objectName() + ":" + modal.windowTitle() + ":" + list->currentText();
             list->setCurrentIndex(list->currentIndex() + 1);
-            modal->findChild<QPushButton*>("daten_uebernehmen")->click();
+            modal.findChild<QPushButton*>("daten_uebernehmen")->click();
         });
-        main.action(action)->trigger();
         QCOMPARE(opened, seen + QString::number(value));
         QCOMPARE(main.model().systemdaten(address), value + 1); // taken over into the main window's model
     }
