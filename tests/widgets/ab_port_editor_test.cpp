@@ -26,12 +26,6 @@ class AbPortEditorTest : public QObject {
         ui_ = std::make_unique<EditorDriver>(*editor_);
         editor_->show();
     }
-    static QStringList names(const QStringList& readings) {
-        QStringList list;
-        for (const QString& reading : readings)
-            list << reading.section('=', 0, 0);
-        return list;
-    }
     static QStringList allControls() {
         return {"code_0",     "code_1",   "code_2",  "abport_Prio", "LS_Typ",    "LS_Wert",
                 "vor_signal", "Laut_vor", "Laut_ab", "tast_fkt_0",  "tast_fkt_8"};
@@ -103,7 +97,7 @@ private slots:
         SystemImage expected = model_.systemdaten;
         putBytes(expected, written);
         open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
+        QCOMPARE(ui_->shown(EditorDriver::names(shown)), shown);
         ui_->set(chosen);
         ui_->click("daten_uebernehmen");
         QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());

@@ -93,13 +93,7 @@ private slots:
         SystemImage expected = model_.systemdaten;
         putBytes(expected, written);
         open();
-        const QStringList names = [&] {
-            QStringList list;
-            for (const QString& reading : shown)
-                list << reading.section('=', 0, 0);
-            return list;
-        }();
-        QCOMPARE(ui_->shown(names), shown);
+        QCOMPARE(ui_->shown(EditorDriver::names(shown)), shown);
         ui_->set(chosen);
         ui_->click("daten_uebernehmen");
         QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
@@ -164,10 +158,7 @@ private slots:
     void volumeListsStandInTheCrossedRows() {
         open();
         const auto rowOf = [&](const QString& caption) {
-            for (QLabel* label : editor_->findChildren<QLabel*>())
-                if (label->text() == caption)
-                    return label->geometry().center().y();
-            return -1;
+            return ui_->caption(caption)->geometry().center().y();
         };
         QCOMPARE(ui_->control("Laut_vor")->geometry().center().y(), rowOf("Lautstärke Mikro :"));
         QCOMPARE(ui_->control("Laut_mikro")->geometry().center().y(), rowOf("Lautstärke Vorsignal :"));

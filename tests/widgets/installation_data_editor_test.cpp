@@ -2,6 +2,7 @@
 #include "core/system_model.h"
 #include "editors/units/installation_data_editor.h"
 #include "support/demo_images.h"
+#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
@@ -32,18 +33,15 @@ class InstallationDataEditorTest : public QObject {
     SystemModel model_;
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<InstallationDataEditor> editor_;
+    std::unique_ptr<EditorDriver> ui_;
 
     void open() {
         editor_ = std::make_unique<InstallationDataEditor>(model_);
+        ui_ = std::make_unique<EditorDriver>(*editor_);
         editor_->show();
     }
-    QLineEdit* box(int k) {
-        auto* found = editor_->findChild<QLineEdit*>(QStringLiteral("anl_daten_%1").arg(k));
-        if (!found)
-            qFatal("no box anl_daten_%d", k);
-        return found;
-    }
-    void takeOver() { editor_->findChild<QPushButton*>("bt_uebernehmen")->click(); }
+    QLineEdit* box(int k) { return ui_->control<QLineEdit>(QStringLiteral("anl_daten_%1").arg(k)); }
+    void takeOver() { ui_->click("bt_uebernehmen"); }
 
 private slots:
     void init() {
@@ -51,6 +49,7 @@ private slots:
         prompts_ = std::make_unique<RecordingPrompts>();
     }
     void cleanup() {
+        ui_.reset();
         editor_.reset();
         prompts_.reset();
     }
@@ -141,7 +140,7 @@ private slots:
         const SystemImage before = model_.systemdaten;
         open();
         box(0)->setText("07.01.2025");
-        editor_->findChild<QPushButton*>("bt_close")->click();
+        ui_->click("bt_close");
         QVERIFY(!editor_->isVisible());
         QCOMPARE(differences(model_.systemdaten, before), QList<int>());
     }

@@ -2,6 +2,7 @@
 #include "core/frames.h"
 #include "core/system_model.h"
 #include "measure/measure_window.h"
+#include "support/editor_driver.h"
 #include "support/fake_serial_device.h"
 #include "support/grid_pointer.h"
 #include "support/manual_timeline.h"
@@ -42,6 +43,7 @@ class MeasureWindowTest : public QObject {
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<MeasureWindow> window_;
+    std::unique_ptr<EditorDriver> ui_;
     QTemporaryDir folder_;
 
     SystemModel& model() { return main_->model(); }
@@ -58,19 +60,15 @@ class MeasureWindowTest : public QObject {
     }
     void open() {
         window_ = std::make_unique<MeasureWindow>(model(), main_->session(), main_.get());
+        ui_ = std::make_unique<EditorDriver>(*window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    GridTable& grid() { return *window_->findChild<GridTable*>("grid_mess"); }
-    QLineEdit& text1(int k) { return *window_->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k)); }
-    void trigger(const char* action) {
-        QAction* entry = window_->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(entry, action);
-        entry->trigger();
-    }
+    GridTable& grid() { return *ui_->control<GridTable>("grid_mess"); }
+    QLineEdit& text1(int k) { return *ui_->control<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
     void takeOver(const QString& tolerance) {
         text1(1).setText(tolerance);
-        window_->findChild<QPushButton*>("bt_aendern")->click();
+        ui_->click("bt_aendern");
     }
 
 private slots:
@@ -91,6 +89,7 @@ private slots:
         open();
     }
     void cleanup() {
+        ui_.reset();
         window_.reset();
         main_.reset();
         prompts_.reset();
@@ -184,13 +183,13 @@ private slots:
 
     void readingAndSendingGoThroughTheSessionAfterALogin() {
         main_->port().open();
-        trigger("Action_Messwerte_Toleranzen_Einlesen");
-        trigger("Action_Messwerte_Toleranzen_Senden");
+        ui_->trigger("Action_Messwerte_Toleranzen_Einlesen");
+        ui_->trigger("Action_Messwerte_Toleranzen_Senden");
         QCOMPARE(prompts_->messages, QStringList(2, QStringLiteral(" Nicht angemeldet !")));
         QVERIFY(device_->sent.isEmpty());
 
         device_->receive(frames::acknowledgement(frames::Status::Level4));
-        trigger("Action_Messwerte_Toleranzen_Einlesen");
+        ui_->trigger("Action_Messwerte_Toleranzen_Einlesen");
         QCOMPARE(device_->writes,
                  QList<QByteArray>{frames::controlFrame(frames::Control::RequestMeasuredValues)});
         // One transfer at a time: the tolerances go out once the request has left the port and the
@@ -203,7 +202,7 @@ private slots:
 
         clickCell(grid(), 2, 0);
         takeOver(QStringLiteral("44"));
-        trigger("Action_Messwerte_Toleranzen_Senden");
+        ui_->trigger("Action_Messwerte_Toleranzen_Senden");
         QCOMPARE(device_->writes.size(), 2);
         const QByteArray frame = device_->writes.at(1);
         QCOMPARE(frame.size(), 2 + kRows + 1);
@@ -224,7 +223,7 @@ private slots:
 
     void savingWritesTheListedCircuitsForASpreadsheet() {
         prompts_->nextFileName = folder_.filePath(QStringLiteral("messwerte.csv"));
-        trigger("Action_Messwerte_Toleranzen_Speichern");
+        ui_->trigger("Action_Messwerte_Toleranzen_Speichern");
         QCOMPARE(prompts_->messages, QStringList{});
         QCOMPARE(prompts_->dialogs.value(0), (QStringList{"Korvanta", folder_.path(), "Messwerte (*.csv)"}));
         QFile file(prompts_->nextFileName);
@@ -237,7 +236,7 @@ private slots:
         QCOMPARE(lines.at(4), QByteArray("256 B;800;800;25;800;12;Bereich 256\r"));
 
         prompts_->nextFileName = folder_.filePath(QStringLiteral("fehlt/messwerte.csv"));
-        trigger("Action_Messwerte_Toleranzen_Speichern");
+        ui_->trigger("Action_Messwerte_Toleranzen_Speichern");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages.first().startsWith(QStringLiteral("Datei speichern. Fehler Nr.: ")));
     }

@@ -2,6 +2,7 @@
 #include "core/system_model.h"
 #include "editors/units/password_editor.h"
 #include "support/demo_images.h"
+#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "ui/warning_colour.h"
@@ -28,26 +29,17 @@ class PasswordEditorTest : public QObject {
     SystemModel model_;
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<PasswordEditor> editor_;
+    std::unique_ptr<EditorDriver> ui_;
     std::unique_ptr<QSignalSpy> handedOver_;
 
     void open() {
         editor_ = std::make_unique<PasswordEditor>(model_);
+        ui_ = std::make_unique<EditorDriver>(*editor_);
         handedOver_ = std::make_unique<QSignalSpy>(editor_.get(), &PasswordEditor::level4PasswordTakenOver);
         editor_->show();
     }
-    QLineEdit* box(const QString& name) {
-        auto* found = editor_->findChild<QLineEdit*>(name);
-        if (!found)
-            qFatal("no box %s", qPrintable(name));
-        return found;
-    }
-    QLabel* caption(const QString& text) {
-        for (QLabel* label : editor_->findChildren<QLabel*>())
-            if (label->text() == text)
-                return label;
-        qFatal("no caption %s", qPrintable(text));
-    }
-    void takeOver() { editor_->findChild<QPushButton*>("bt_aendern")->click(); }
+    QLineEdit* box(const QString& name) { return ui_->control<QLineEdit>(name); }
+    void takeOver() { ui_->click("bt_aendern"); }
 
 private slots:
     void init() {
@@ -57,6 +49,7 @@ private slots:
     }
     void cleanup() {
         handedOver_.reset();
+        ui_.reset();
         editor_.reset();
         prompts_.reset();
     }
@@ -177,13 +170,13 @@ private slots:
         model_.systemdaten(address) = static_cast<std::uint8_t>(value);
         open();
         QCOMPARE(box(name)->text(), shown);
-        QVERIFY(showsWarningColour(*this->caption(caption)));
+        QVERIFY(showsWarningColour(*ui_->caption(caption)));
         QVERIFY(!box(name)->toolTip().isEmpty());
         SystemImage expected = model_.systemdaten;
         if (!retyped.isEmpty()) {
             box(name)->selectAll();
             QTest::keyClicks(box(name), retyped);
-            QVERIFY(!showsWarningColour(*this->caption(caption)));
+            QVERIFY(!showsWarningColour(*ui_->caption(caption)));
             for (int j = 0; j < retyped.size(); ++j)
                 expected(first + j) = static_cast<std::uint8_t>(retyped[j].digitValue());
         }
@@ -203,7 +196,7 @@ private slots:
         QCOMPARE(box("Anlagen_ID2")->displayText(), QStringLiteral("234567"));
         QCOMPARE(box("txt_passwort_2")->maxLength(), 6);
         QCOMPARE(box("txt_passwort_1")->maxLength(), 4);
-        editor_->findChild<QCheckBox*>("Check_frm_passwort")->setChecked(true);
+        ui_->control<QCheckBox>("Check_frm_passwort")->setChecked(true);
         QCOMPARE(box("txt_passwort_0")->displayText(), QStringLiteral("2222"));
         QCOMPARE(box("txt_passwort_2")->displayText(), QStringLiteral("444444"));
     }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/units/power_editor.h"
+#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
@@ -18,27 +19,16 @@ class PowerEditorTest : public QObject {
     SystemModel model_;
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<PowerEditor> editor_;
+    std::unique_ptr<EditorDriver> ui_;
 
     void open() {
         editor_ = std::make_unique<PowerEditor>(model_);
+        ui_ = std::make_unique<EditorDriver>(*editor_);
         editor_->show();
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QCheckBox* output(int k) { return control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
-    void pickText(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    void showUnit(int unit) { pickText("unitid_PU", QString::number(unit)); }
-    void takeOver() { control<QPushButton>("pu_uebernahme")->click(); }
+    QCheckBox* output(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
+    void showUnit(int unit) { ui_->pick("unitid_PU", QString::number(unit)); }
+    void takeOver() { ui_->click("pu_uebernahme"); }
 
 private slots:
     void init() {
@@ -54,6 +44,7 @@ private slots:
         open();
     }
     void cleanup() {
+        ui_.reset();
         editor_.reset();
         prompts_.reset();
     }
@@ -73,10 +64,10 @@ private slots:
 
     void opensOnUnit33() {
         QCOMPARE(editor_->windowTitle(), QStringLiteral("Energieversorgung"));
-        QCOMPARE(control("unitid_PU")->currentText(), QStringLiteral("33"));
-        QCOMPARE(control("unitid_PU")->count(), 7);
+        QCOMPARE(ui_->control("unitid_PU")->currentText(), QStringLiteral("33"));
+        QCOMPARE(ui_->control("unitid_PU")->count(), 7);
         QCOMPARE(model_.aktuelle_unit, 33);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.2"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.2"));
     }
 
     void takeOverWritesTheShownUnitAndCloses_data() {
@@ -105,8 +96,8 @@ private slots:
         QFETCH(int, outputBits);
         model_.unit_daten(36, 3) = 255;
         showUnit(36);
-        pickText("pu_typ", type);
-        pickText("RI_Wert", battery);
+        ui_->pick("pu_typ", type);
+        ui_->pick("RI_Wert", battery);
         for (int k = 0; k < 6; ++k)
             output(k)->setChecked(outputs.contains(k));
         takeOver();
@@ -120,8 +111,8 @@ private slots:
 
         open();
         showUnit(36);
-        QCOMPARE(control("pu_typ")->currentText(), type);
-        QCOMPARE(control("RI_Wert")->currentText(), battery);
+        QCOMPARE(ui_->control("pu_typ")->currentText(), type);
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), battery);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(output(k)->isChecked(), outputs.contains(k));
     }
@@ -129,13 +120,13 @@ private slots:
     void resetShowsAFreshUnit() {
         model_.unit_daten(35, 16) = 7;
         showUnit(35);
-        control<QPushButton>("bt_zuruecksetzen")->click();
-        QCOMPARE(control("pu_typ")->currentText(), QStringLiteral("keine"));
+        ui_->click("bt_zuruecksetzen");
+        QCOMPARE(ui_->control("pu_typ")->currentText(), QStringLiteral("keine"));
         for (int k = 0; k < 6; ++k)
             QVERIFY(output(k)->isChecked());
         QCOMPARE(model_.unit_daten(35, 1), 0);
         QCOMPARE(model_.unit_daten(35, 2), 3); // 255 repaired as soon as it is shown
-        QCOMPARE(control("RI_Wert")->currentText(), QStringLiteral("100 Ah"));
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), QStringLiteral("100 Ah"));
         QCOMPARE(model_.unit_daten(35, 3), 255);
         QCOMPARE(model_.unit_daten(35, 15), 63);
         QCOMPARE(model_.unit_daten(35, 16), 7);
@@ -164,8 +155,8 @@ private slots:
         model_.unit_daten(38, 2) = static_cast<std::int16_t>(battery);
         const QVector<int> before = allUnitRows(model_);
         showUnit(38);
-        QCOMPARE(control("pu_typ")->currentText(), typeShown);
-        QCOMPARE(control("RI_Wert")->currentText(), batteryShown);
+        QCOMPARE(ui_->control("pu_typ")->currentText(), typeShown);
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), batteryShown);
         QCOMPARE(allUnitRows(model_), before);
         takeOver();
         QCOMPARE(model_.unit_daten(38, 1), type);
@@ -184,7 +175,7 @@ private slots:
         QFETCH(QString, typed);
         model_.unit_daten(34, 2) = 2;
         showUnit(34);
-        control("RI_Wert")->lineEdit()->setText(typed);
+        ui_->control("RI_Wert")->lineEdit()->setText(typed);
         takeOver();
         QVERIFY(prompts_->messages.isEmpty());
         QCOMPARE(model_.unit_daten(34, 2), 0);
@@ -206,20 +197,20 @@ private slots:
     void typedTextsThatNameNoEntryAreRefused() {
         QFETCH(QString, list);
         QFETCH(QString, typed);
-        const QString shown = control(list)->currentText();
+        const QString shown = ui_->control(list)->currentText();
         const QVector<int> before = allUnitRows(model_);
-        control(list)->lineEdit()->setText(typed);
+        ui_->control(list)->lineEdit()->setText(typed);
         takeOver();
         QCOMPARE(prompts_->messages.size(), 1);
         QCOMPARE(allUnitRows(model_), before);
-        QCOMPARE(control(list)->currentText(), shown);
+        QCOMPARE(ui_->control(list)->currentText(), shown);
         QVERIFY(editor_->isVisible()); // the user may correct the entry
     }
 
     void resetOfATypedUnitOutsideTheWindowIsRefused() {
         const QVector<int> before = allUnitRows(model_);
-        control("unitid_PU")->lineEdit()->setText("48");
-        control<QPushButton>("bt_zuruecksetzen")->click();
+        ui_->control("unitid_PU")->lineEdit()->setText("48");
+        ui_->click("bt_zuruecksetzen");
         QCOMPARE(prompts_->messages.size(), 1);
         QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.aktuelle_unit, 33);
@@ -227,8 +218,8 @@ private slots:
 
     void typedUnitIsShown() {
         model_.unit_daten(37, 15) = 1;
-        control("unitid_PU")->lineEdit()->setText("37");
-        emit control("unitid_PU")->lineEdit()->editingFinished();
+        ui_->control("unitid_PU")->lineEdit()->setText("37");
+        emit ui_->control("unitid_PU")->lineEdit()->editingFinished();
         QCOMPARE(model_.aktuelle_unit, 37);
         QVERIFY(output(0)->isChecked());
         QVERIFY(!output(1)->isChecked());

@@ -27,12 +27,6 @@ class SystemDataEditorTest : public QObject {
         editor_->show();
     }
     void takeOver() { ui_->click("daten_uebernehmen"); }
-    static QStringList names(const QStringList& readings) {
-        QStringList list;
-        for (const QString& reading : readings)
-            list << reading.section('=', 0, 0);
-        return list;
-    }
 
 private slots:
     void init() {
@@ -115,7 +109,7 @@ private slots:
         SystemImage expected = model_.systemdaten;
         putBytes(expected, written);
         open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
+        QCOMPARE(ui_->shown(EditorDriver::names(shown)), shown);
         ui_->set(chosen);
         takeOver();
         QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
@@ -160,7 +154,7 @@ private slots:
         putBytes(model_.systemdaten, stored);
         const SystemImage before = model_.systemdaten;
         open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
+        QCOMPARE(ui_->shown(EditorDriver::names(shown)), shown);
         QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
         takeOver();
         QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
