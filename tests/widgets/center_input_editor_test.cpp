@@ -2,42 +2,25 @@
 #include "core/system_model.h"
 #include "editors/units/center_input_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 #include <QtTest>
 
 // The demo installation's center input: priority 60, level detection on, chime 1, group 1, volumes
 // 56 (microphone) and 48 (chime) in 8980..8986.
-class CenterInputEditorTest : public QObject {
+class CenterInputEditorTest : public QObject, ImageSettingsFixture<CenterInputEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<CenterInputEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<CenterInputEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     static QStringList allControls() {
         return {"KSX_Prio", "pegelerkennung", "vor_signal", "LS_Typ", "LS_Wert", "Laut_vor", "Laut_mikro"};
     }
 
 private slots:
-    void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(demoInstallation()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
         MainWindow main(noSerialPort());
@@ -56,10 +39,7 @@ private slots:
     }
 
     void storedSettingsAreShownAndTakenOver_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("chosen");
-        QTest::addColumn<Bytes>("written");
+        addTakeOverColumns();
         QTest::newRow("priority 5 stays 5")
             << Bytes{{8980, 5}} << QStringList{"KSX_Prio=5"} << QStringList{} << Bytes{{8980, 5}};
         QTest::newRow("third zone") << Bytes{} << QStringList{"LS_Typ=Gruppe", "LS_Wert=Erdgeschoss"}
@@ -85,22 +65,10 @@ private slots:
     }
 
     void storedSettingsAreShownAndTakenOver() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, chosen);
-        QFETCH(Bytes, written);
-        putBytes(model_.systemdaten, stored);
-        SystemImage expected = model_.systemdaten;
-        putBytes(expected, written);
-        open();
-        QCOMPARE(ui_->shown(EditorDriver::names(shown)), shown);
-        ui_->set(chosen);
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
-        for (int i = 1; i <= 7; ++i)
-            QCOMPARE(model_.ksxz_daten(i), expected(8979 + i));
-        QCOMPARE(editor_->result(), int(QDialog::Accepted));
-        QVERIFY(prompts_->messages.isEmpty());
+        checkTakeOverCase("daten_uebernehmen", [&](const SystemImage& expected) {
+            for (int i = 1; i <= 7; ++i)
+                QCOMPARE(model_.ksxz_daten(i), expected(8979 + i));
+        });
     }
 
     void valueListFollowsTheKind() {
@@ -124,8 +92,7 @@ private slots:
     }
 
     void valuesNoListCanShowAreKept_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
+        addKeptValuesColumns();
         QTest::newRow("above every list")
             << Bytes{{8980, 120}, {8981, 2}, {8982, 100}, {8983, 9}, {8984, 7}, {8985, 73}, {8986, 255}}
             << QStringList{"KSX_Prio=120 ?", "pegelerkennung=teils", "vor_signal=100 ?", "LS_Typ=9 ?",
@@ -142,18 +109,7 @@ private slots:
                            "Laut_mikro=48"};
     }
 
-    void valuesNoListCanShowAreKept() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        putBytes(model_.systemdaten, stored);
-        const SystemImage before = model_.systemdaten;
-        open();
-        QCOMPARE(ui_->shown(allControls()), shown);
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void valuesNoListCanShowAreKept() { checkKeptValuesCase(allControls(), "daten_uebernehmen"); }
 
     void volumeListsStandInTheCrossedRows() {
         open();
