@@ -3,10 +3,10 @@
 #include "core/packing.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/warning_colour.h"
 
@@ -67,19 +67,12 @@ QVector<int> randomShowableUnit(QRandomGenerator& random) {
 }
 } // namespace
 
-class AmpEditorTest : public QObject {
+class AmpEditorTest : public QObject, WindowFixture<AmpEditor> {
     Q_OBJECT
-
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<AmpEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
 
     void open() {
         model_.aktuelle_unit = 1;
-        editor_ = std::make_unique<AmpEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
+        WindowFixture::open();
     }
     void showUnit(int unit) { ui_->control("unitid")->choose(unit - 1); }
     void takeOver() { ui_->click("Daten_uebernehmen"); }
@@ -88,17 +81,12 @@ class AmpEditorTest : public QObject {
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int unit = 1; unit <= 32; ++unit)
             setUnitRow(model_, unit, kResetRow);
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void systemMenuOpensTheWindowOnUnit1() {
         MainWindow main(noSerialPort());

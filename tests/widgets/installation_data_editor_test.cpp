@@ -2,9 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/installation_data_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,32 +27,15 @@ void setFieldBytes(SystemModel& model, int k, const QByteArray& bytes) {
 }
 } // namespace
 
-class InstallationDataEditorTest : public QObject {
+class InstallationDataEditorTest : public QObject, WindowFixture<InstallationDataEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<InstallationDataEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<InstallationDataEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     QLineEdit* box(int k) { return ui_->control<QLineEdit>(QStringLiteral("anl_daten_%1").arg(k)); }
     void takeOver() { ui_->click("bt_uebernehmen"); }
 
 private slots:
-    void init() {
-        model_ = SystemModel();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(SystemModel()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
         MainWindow main(noSerialPort());

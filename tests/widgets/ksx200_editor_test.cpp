@@ -4,10 +4,10 @@
 #include "core/system_model.h"
 #include "editors/stations/ksx_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -36,35 +36,20 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class Ksx200EditorTest : public QObject {
+class Ksx200EditorTest : public QObject, WindowFixture<KsxEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<KsxEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<KsxEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     void showStation(int station) { ui_->control("KSX_id")->choose(station - KsxEditor::kFirstStation); }
     void takeOver() { ui_->click("daten_uebernehmen"); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int station = 48; station <= 71; ++station)
             setCleanStation(model_, station, 0);
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void menuOpensTheWindowOnStation48() {
         MainWindow main(noSerialPort());

@@ -4,10 +4,10 @@
 #include "core/system_model.h"
 #include "editors/stations/ksxfw_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -37,36 +37,21 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class KsxfwEditorTest : public QObject {
+class KsxfwEditorTest : public QObject, WindowFixture<KsxfwEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<KsxfwEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<KsxfwEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     QStringList shownTexts() const { return ui_->shownCaptions() + ui_->shownBoxTexts(); }
     void showStation(int station) { ui_->control("KSX_id")->choose(station - KsxfwEditor::kFirstStation); }
     void takeOver() { ui_->click("daten_uebernehmen"); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int station = 44; station <= 47; ++station)
             setCleanStation(model_, station, 0);
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void menuOpensTheWindowOnStation44() {
         MainWindow main(noSerialPort());

@@ -2,10 +2,10 @@
 #include "core/system_model.h"
 #include "schedules/macro_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
@@ -38,18 +38,11 @@ void setMacro(SystemModel& model, int m, const Fields& fields) {
 }
 } // namespace
 
-class MacroEditorTest : public QObject {
+class MacroEditorTest : public QObject, WindowFixture<MacroEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<MacroEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
     void open() {
-        editor_ = std::make_unique<MacroEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
+        WindowFixture::open();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
     }
     CodeList* field(int f) { return ui_->control(QStringLiteral("mak_daten_%1").arg(f)); }
@@ -74,15 +67,10 @@ class MacroEditorTest : public QObject {
 
 private slots:
     void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation());
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void macroMenuOpensTheWindowOnTheModel() {
         MainWindow main(noSerialPort());

@@ -2,9 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/password_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "ui/warning_colour.h"
 
 #include <QCheckBox>
@@ -23,35 +23,26 @@ QString digitsAt(const SystemModel& model, int first, int count) {
 }
 } // namespace
 
-class PasswordEditorTest : public QObject {
+class PasswordEditorTest : public QObject, WindowFixture<PasswordEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<PasswordEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
     std::unique_ptr<QSignalSpy> handedOver_;
 
     void open() {
-        editor_ = std::make_unique<PasswordEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
+        WindowFixture::open();
         handedOver_ = std::make_unique<QSignalSpy>(editor_.get(), &PasswordEditor::level4PasswordTakenOver);
-        editor_->show();
     }
     QLineEdit* box(const QString& name) { return ui_->control<QLineEdit>(name); }
     void takeOver() { ui_->click("bt_aendern"); }
 
 private slots:
     void init() {
-        model_ = demoInstallation(); // 2222, 3333, 444444, ID 01-234567
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation()); // 2222, 3333, 444444, ID 01-234567
         open();
     }
     void cleanup() {
         handedOver_.reset();
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
+        finish();
     }
 
     void newLevel4PasswordBecomesTheMainWindowsCode() {

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/units/power_editor.h"
-#include "support/editor_driver.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 
 #include <QCheckBox>
@@ -13,26 +13,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-class PowerEditorTest : public QObject {
+class PowerEditorTest : public QObject, WindowFixture<PowerEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<PowerEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<PowerEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     QCheckBox* output(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
     void showUnit(int unit) { ui_->pick("unitid_PU", QString::number(unit)); }
     void takeOver() { ui_->click("pu_uebernahme"); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int unit = 33; unit <= 39; ++unit) {
             model_.unit_daten(unit, 1) = 3;
             model_.unit_daten(unit, 2) = 1;
@@ -40,14 +30,9 @@ private slots:
             model_.unit_daten(unit, 15) = 63;
             model_.unit_daten(unit, 16) = 2;
         }
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void systemMenuOpensTheWindowOnUnit33() {
         MainWindow main(noSerialPort());

@@ -3,10 +3,10 @@
 #include "core/system_model.h"
 #include "schedules/switching_time_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "support/xlsx_cells.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
@@ -50,18 +50,11 @@ void clear(SystemModel& model) {
 }
 } // namespace
 
-class SwitchingTimeEditorTest : public QObject {
+class SwitchingTimeEditorTest : public QObject, WindowFixture<SwitchingTimeEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<SwitchingTimeEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
     void open() {
-        editor_ = std::make_unique<SwitchingTimeEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
+        WindowFixture::open();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
     }
     QCheckBox* day(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
@@ -78,15 +71,10 @@ class SwitchingTimeEditorTest : public QObject {
 
 private slots:
     void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation());
         open();
     }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void scheduleMenuOpensTheWindowSorted() {
         MainWindow main(noSerialPort());
