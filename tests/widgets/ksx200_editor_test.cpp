@@ -6,8 +6,8 @@
 #include "support/demo_images.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/station_window_fixture.h"
 #include "support/unit_rows.h"
-#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -36,11 +36,8 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class Ksx200EditorTest : public QObject, WindowFixture<KsxEditor> {
+class Ksx200EditorTest : public QObject, StationWindowFixture<KsxEditor> {
     Q_OBJECT
-
-    void showStation(int station) { ui_->control("KSX_id")->choose(station - KsxEditor::kFirstStation); }
-    void takeOver() { ui_->click("daten_uebernehmen"); }
 
 private slots:
     void init() {
@@ -298,17 +295,8 @@ private slots:
 
     void unchangedTakeOverWritesTheRowBack() {
         QFETCH(int, station);
-        QFETCH(QString, type);
-        model_ = demoInstallation();
-        open();
-        const QVector<int> before = allUnitRows(model_);
-        showStation(station == 53 ? 48 : 53); // another station's values in the controls first
-        showStation(station);
-        QCOMPARE(ui_->control("GID")->currentText(), type);
-        takeOver();
-        QCOMPARE(allUnitRows(model_), before);
-        QCOMPARE(model_.aktuelle_unit, station);
-        QVERIFY(prompts_->messages.isEmpty());
+        // another station's values in the controls first
+        checkUnchangedTakeOver(station == 53 ? 48 : 53, [&] { QCOMPARE(model_.aktuelle_unit, station); });
     }
 
     void anEmptySlotIsShownAsItsRowSays() {
@@ -514,17 +502,7 @@ private slots:
         QTest::newRow("no number") << "fünfzig";
     }
 
-    void typedStationNumbersOutsideTheWindowAreRefused() {
-        QFETCH(QString, typed);
-        const QVector<int> before = allUnitRows(model_);
-        ui_->control("KSX_id")->lineEdit()->setText(typed);
-        takeOver();
-        ui_->control("KSX_id")->lineEdit()->setText(typed);
-        ui_->click("bt_zuruecksetzen");
-        QCOMPARE(prompts_->messages.size(), 2);
-        QCOMPARE(ui_->control("KSX_id")->currentText(), QStringLiteral("48"));
-        QCOMPARE(allUnitRows(model_), before);
-    }
+    void typedStationNumbersOutsideTheWindowAreRefused() { checkTypedStationNumberRefused(); }
 
     void typedStationNumberShowsThatStation() {
         setCleanStation(model_, 66, 7);

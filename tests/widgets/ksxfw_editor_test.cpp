@@ -6,8 +6,8 @@
 #include "support/demo_images.h"
 #include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/station_window_fixture.h"
 #include "support/unit_rows.h"
-#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -37,12 +37,10 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class KsxfwEditorTest : public QObject, WindowFixture<KsxfwEditor> {
+class KsxfwEditorTest : public QObject, StationWindowFixture<KsxfwEditor> {
     Q_OBJECT
 
     QStringList shownTexts() const { return ui_->shownCaptions() + ui_->shownBoxTexts(); }
-    void showStation(int station) { ui_->control("KSX_id")->choose(station - KsxfwEditor::kFirstStation); }
-    void takeOver() { ui_->click("daten_uebernehmen"); }
 
 private slots:
     void init() {
@@ -261,16 +259,7 @@ private slots:
 
     void unchangedTakeOverWritesTheRowBack() {
         QFETCH(int, station);
-        QFETCH(QString, type);
-        model_ = demoInstallation();
-        open();
-        const QVector<int> before = allUnitRows(model_);
-        showStation(station == 45 ? 44 : 45); // another station's values in the controls first
-        showStation(station);
-        QCOMPARE(ui_->control("GID")->currentText(), type);
-        takeOver();
-        QCOMPARE(allUnitRows(model_), before);
-        QVERIFY(prompts_->messages.isEmpty());
+        checkUnchangedTakeOver(station == 45 ? 44 : 45); // another station's values in the controls first
     }
 
     void keyTypesWithoutEntry_data() {
@@ -404,17 +393,7 @@ private slots:
         QTest::newRow("no number") << "vier";
     }
 
-    void typedStationNumbersOutsideTheWindowAreRefused() {
-        QFETCH(QString, typed);
-        const QVector<int> before = allUnitRows(model_);
-        ui_->control("KSX_id")->lineEdit()->setText(typed);
-        takeOver();
-        ui_->control("KSX_id")->lineEdit()->setText(typed);
-        ui_->click("bt_zuruecksetzen");
-        QCOMPARE(prompts_->messages.size(), 2);
-        QCOMPARE(ui_->control("KSX_id")->currentText(), QStringLiteral("44"));
-        QCOMPARE(allUnitRows(model_), before);
-    }
+    void typedStationNumbersOutsideTheWindowAreRefused() { checkTypedStationNumberRefused(); }
 
     void typedVolumeThatIsNoEntry() {
         setCleanStation(model_, 45, kFes);

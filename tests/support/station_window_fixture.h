@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/demo_images.h"
+#include "support/unit_rows.h"
+#include "support/window_fixture.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+// The KSX windows: one station of a range at a time, chosen in the list KSX_id.
+template <typename Window> class StationWindowFixture : public WindowFixture<Window> {
+protected:
+    void showStation(int station) { this->ui_->control("KSX_id")->choose(station - Window::kFirstStation); }
+    void takeOver() { this->ui_->click("daten_uebernehmen"); }
+
+    // Runs a case of the columns station and type on the demo installation: with another station's
+    // values in the controls first, the station shows its type, and a take-over without changes
+    // leaves every unit cell as it was. alsoCheck, if given, checks more after the take-over.
+    void checkUnchangedTakeOver(int shownFirst, const std::function<void()>& alsoCheck = {}) {
+        QFETCH(int, station);
+        QFETCH(QString, type);
+        this->model_ = demoInstallation();
+        this->open();
+        const QVector<int> before = allUnitRows(this->model_);
+        showStation(shownFirst);
+        showStation(station);
+        QCOMPARE(this->ui_->control("GID")->currentText(), type);
+        takeOver();
+        QCOMPARE(allUnitRows(this->model_), before);
+        if (alsoCheck)
+            alsoCheck();
+        QVERIFY(this->prompts_->messages.isEmpty());
+    }
+
+    // Runs a case of the column typed, a station number typed that is not one of this window's: both
+    // the take-over and the reset refuse it with a message, the first station stays shown and no
+    // unit cell changes.
+    void checkTypedStationNumberRefused() {
+        QFETCH(QString, typed);
+        const QVector<int> before = allUnitRows(this->model_);
+        this->ui_->control("KSX_id")->lineEdit()->setText(typed);
+        takeOver();
+        this->ui_->control("KSX_id")->lineEdit()->setText(typed);
+        this->ui_->click("bt_zuruecksetzen");
+        QCOMPARE(this->prompts_->messages.size(), 2);
+        QCOMPARE(this->ui_->control("KSX_id")->currentText(), QString::number(Window::kFirstStation));
+        QCOMPARE(allUnitRows(this->model_), before);
+    }
+};
