@@ -33,6 +33,44 @@ protected:
         QVERIFY(this->prompts_->messages.isEmpty());
     }
 
+    // The station's type, the lists picked from, the texts picked in them, and the columns with the
+    // values the take-over must store.
+    static void addPickedValuesColumns() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QVector<int>>("values");
+    }
+
+    // Runs a case of those columns on the station, made a clean one of the type by
+    // setCleanStation(model, station, type): the take-over stores the values and keeps the type, and
+    // once the first station has been shown in between, the lists show the texts again.
+    void checkPickedValuesStored(int station, void (*setCleanStation)(SystemModel&, int, int)) {
+        QFETCH(int, type);
+        QFETCH(QStringList, lists);
+        QFETCH(QStringList, texts);
+        QFETCH(QVector<int>, columns);
+        QFETCH(QVector<int>, values);
+        SystemModel& model = this->model_;
+        setCleanStation(model, station, type);
+        showStation(station);
+        for (int j : columns)
+            model.unit_daten(station, j) = 77; // so that the take-over must write each one
+        for (int i = 0; i < lists.size(); ++i)
+            this->ui_->pick(lists[i], texts[i]);
+        takeOver();
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(model.unit_daten(station, columns[i]), values[i]);
+        QCOMPARE(model.unit_daten(station, 1), type);
+
+        showStation(Window::kFirstStation);
+        showStation(station);
+        for (int i = 0; i < lists.size(); ++i)
+            QCOMPARE(this->ui_->control(lists[i])->currentText(), texts[i]);
+        QVERIFY(this->prompts_->messages.isEmpty());
+    }
+
     // Runs a case of the column typed, a station number typed that is not one of this window's: both
     // the take-over and the reset refuse it with a message, the first station stays shown and no
     // unit cell changes.

@@ -185,11 +185,7 @@ private slots:
     }
 
     void pickedValuesAreStored_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("lists");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QVector<int>>("columns");
-        QTest::addColumn<QVector<int>>("values");
+        addPickedValuesColumns();
         const QStringList key1 = {"funktion_10_0", "index_10_0"};
         QTest::newRow("zone 1") << 7 << key1 << QStringList{"Bereich", "Bereich 1"} << QVector<int>{17, 27}
                                 << QVector<int>{1, 0};
@@ -229,29 +225,7 @@ private slots:
             << QStringList{"MP3 Datei 1", "72", "0"} << QVector<int>{4, 5, 6} << QVector<int>{1, 72, 0};
     }
 
-    void pickedValuesAreStored() {
-        QFETCH(int, type);
-        QFETCH(QStringList, lists);
-        QFETCH(QStringList, texts);
-        QFETCH(QVector<int>, columns);
-        QFETCH(QVector<int>, values);
-        setCleanStation(model_, kFreeStation, type);
-        showStation(kFreeStation);
-        for (int j : columns)
-            model_.unit_daten(kFreeStation, j) = 77; // so that the take-over must write each one
-        for (int i = 0; i < lists.size(); ++i)
-            ui_->pick(lists[i], texts[i]);
-        takeOver();
-        for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(model_.unit_daten(kFreeStation, columns[i]), values[i]);
-        QCOMPARE(model_.unit_daten(kFreeStation, 1), type);
-
-        showStation(48);
-        showStation(kFreeStation);
-        for (int i = 0; i < lists.size(); ++i)
-            QCOMPARE(ui_->control(lists[i])->currentText(), texts[i]);
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void pickedValuesAreStored() { checkPickedValuesStored(kFreeStation, setCleanStation); }
 
     void checkedBoxesAreStoredAsBits_data() {
         QTest::addColumn<int>("type");

@@ -156,11 +156,7 @@ private slots:
     }
 
     void pickedValuesAreStored_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("lists");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QVector<int>>("columns");
-        QTest::addColumn<QVector<int>>("values");
+        addPickedValuesColumns();
         QTest::newRow("key 2 group 7")
             << kKsxfw << QStringList{"tasten_typ_1", "tast_wert_1"} << QStringList{"Gruppe", "Gruppe 7"}
             << QVector<int>{13, 14} << QVector<int>{2, 7};
@@ -191,29 +187,7 @@ private slots:
             << QVector<int>{3, 4, 5, 6, 7, 9, 10, 15, 16} << QVector<int>{10, 72, 1, 72, 0, 5, 0, 72, 1};
     }
 
-    void pickedValuesAreStored() {
-        QFETCH(int, type);
-        QFETCH(QStringList, lists);
-        QFETCH(QStringList, texts);
-        QFETCH(QVector<int>, columns);
-        QFETCH(QVector<int>, values);
-        setCleanStation(model_, 47, type);
-        showStation(47);
-        for (int j : columns)
-            model_.unit_daten(47, j) = 77; // so that the take-over must write each one
-        for (int i = 0; i < lists.size(); ++i)
-            ui_->pick(lists[i], texts[i]);
-        takeOver();
-        for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(model_.unit_daten(47, columns[i]), values[i]);
-        QCOMPARE(model_.unit_daten(47, 1), type);
-
-        showStation(44);
-        showStation(47);
-        for (int i = 0; i < lists.size(); ++i)
-            QCOMPARE(ui_->control(lists[i])->currentText(), texts[i]);
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void pickedValuesAreStored() { checkPickedValuesStored(47, setCleanStation); }
 
     void aKeyWithoutValueGetsTheFirstOne() {
         setCleanStation(model_, 47, kKsxfw);
