@@ -184,8 +184,7 @@ void addFileMenu(QDialog& window, QLayout& layout, const MacroControls& c) {
     bar->setObjectName("MenuBar_Makros");
     QMenu* menu = addNamedMenu(*bar, "Menu_Makros_Datei", "Datei");
     for (QPushButton* button : {c.datei_waehlen, c.datei_speichern})
-        QObject::connect(addNamedEntry(*menu, "Action_Makros_" + button->objectName(), button->text()),
-                         &QAction::triggered, button, &QPushButton::click);
+        addButtonEntry(*menu, "Action_Makros_" + button->objectName(), button->text(), *button);
 }
 } // namespace
 

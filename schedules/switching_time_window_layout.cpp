@@ -98,10 +98,8 @@ void addDataMenu(QDialog& window, QLayout& layout, const SwitchingTimeControls& 
     QMenuBar* bar = addMenuBar(window, layout);
     bar->setObjectName("MenuBar_Gong_Schaltzeiten");
     QMenu* menu = addNamedMenu(*bar, "Menu_Gong_Schaltzeiten_Daten", "Daten");
-    QObject::connect(addNamedEntry(*menu, "Action_Gong_Schaltzeiten_oeffnen", "öffnen"), &QAction::triggered,
-                     c.datei_waehlen, &QPushButton::click);
-    QObject::connect(addNamedEntry(*menu, "Action_Gong_Schaltzeiten_speicher", "Speicher"),
-                     &QAction::triggered, c.datei_speichern, &QPushButton::click);
+    addButtonEntry(*menu, "Action_Gong_Schaltzeiten_oeffnen", "öffnen", *c.datei_waehlen);
+    addButtonEntry(*menu, "Action_Gong_Schaltzeiten_speicher", "Speicher", *c.datei_speichern);
 }
 } // namespace
 
