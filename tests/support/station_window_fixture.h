@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/demo_images.h"
+#include "support/menu_window.h"
 #include "support/unit_rows.h"
 #include "support/window_fixture.h"
 
@@ -13,6 +14,19 @@ template <typename Window> class StationWindowFixture : public WindowFixture<Win
 protected:
     void showStation(int station) { this->ui_->control("KSX_id")->choose(station - Window::kFirstStation); }
     void takeOver() { this->ui_->click("daten_uebernehmen"); }
+
+    // Opens the window from the main window's menu item and cancels it: what it showed, as
+    // "name:title:station:type".
+    static QString shownFromMenu(MainWindow& main, const QString& item) {
+        QString seen;
+        openFromMenu(main, item, [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   ui.control("KSX_id")->currentText() + ":" + ui.control("GID")->currentText();
+            ui.click("ksx_abbruch");
+        });
+        return seen;
+    }
 
     // Runs a case of the columns station and type on the demo installation: with another station's
     // values in the controls first, the station shows its type, and a take-over without changes

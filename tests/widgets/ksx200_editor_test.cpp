@@ -52,14 +52,7 @@ private slots:
         MainWindow main(noSerialPort());
         main.model().unit_daten(48, 1) = 7;
         main.model().unit_daten(48, 2) = 3;
-        QString seen;
-        openFromMenu(main, "ksxdaten_bearbeiten", [&](QWidget& modal) {
-            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
-                   modal.findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal.findChild<CodeList*>("GID")->currentText();
-            modal.findChild<QPushButton*>("ksx_abbruch")->click();
-        });
-        QCOMPARE(seen, QStringLiteral("KSX200:KSX:48:KSX10"));
+        QCOMPARE(shownFromMenu(main, "ksxdaten_bearbeiten"), QStringLiteral("KSX200:KSX:48:KSX10"));
     }
 
     void listsHoldTheirEntries() {

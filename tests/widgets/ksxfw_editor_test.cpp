@@ -54,14 +54,7 @@ private slots:
     void menuOpensTheWindowOnStation44() {
         MainWindow main(noSerialPort());
         main.model().unit_daten(44, 1) = kFes;
-        QString seen;
-        openFromMenu(main, "ksxfwdaten_bearbeiten", [&](QWidget& modal) {
-            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
-                   modal.findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal.findChild<CodeList*>("GID")->currentText();
-            modal.findChild<QPushButton*>("ksx_abbruch")->click();
-        });
-        QCOMPARE(seen, QStringLiteral("KSXFW:FES:44:FES"));
+        QCOMPARE(shownFromMenu(main, "ksxfwdaten_bearbeiten"), QStringLiteral("KSXFW:FES:44:FES"));
     }
 
     void listsHoldTheirEntries() {
