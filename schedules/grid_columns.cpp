@@ -10,6 +10,9 @@
 namespace {
 // The frame and the sort-indicator room a heading section keeps beside its text.
 constexpr int kHeadingPadding = 12;
+constexpr int kHeadingTwips = 500;
+// The vertical scroll bar and the frame beside the columns.
+constexpr int kGridMargin = 24;
 
 int widestWord(const QFontMetrics& metrics, const QString& heading) {
     int widest = 0;
@@ -34,4 +37,26 @@ int layOutColumns(GridTable& grid, const std::vector<GridColumn>& columns) {
         total += pixels;
     }
     return total;
+}
+
+GridTable* columnGrid(QWidget& window, const QString& name, int rows, const std::vector<GridColumn>& columns,
+                      int minimumHeight, int pointSize) {
+    auto* grid =
+        new GridTable(rows, static_cast<int>(columns.size()), GridTable::FirstColumn::Headings, &window);
+    grid->setObjectName(name);
+    if (pointSize > 0) {
+        QFont font = grid->font();
+        font.setPointSize(pointSize);
+        grid->setFont(font);
+    }
+    grid->setRowHeightTwips(0, kHeadingTwips);
+    grid->setMinimumSize(layOutColumns(*grid, columns) + kGridMargin, minimumHeight);
+    return grid;
+}
+
+void onRowNumberClicked(GridTable& grid, QObject& context, const std::function<void(int row)>& picked) {
+    QObject::connect(&grid, &GridTable::clicked, &context, [&grid, picked](int row, int column) {
+        if (column == 0 && row >= 1 && grid.isRowShown(row))
+            picked(row);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "core/macro_file.h"
 #include "core/system_model.h"
+#include "schedules/grid_columns.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
@@ -55,10 +56,7 @@ void MacroEditor::connectReactions() {
         if (const std::optional<int> n = c_.ma_nr->code(); n && *n >= 1 && *n <= kMacros)
             makro_anzeigen(*n);
     });
-    connect(c_.grid_makro, &GridTable::clicked, this, [this](int row, int column) {
-        if (column == 0 && row >= 1 && c_.grid_makro->isRowShown(row))
-            c_.ma_nr->choose(row - 1);
-    });
+    onRowNumberClicked(*c_.grid_makro, *this, [this](int row) { c_.ma_nr->choose(row - 1); });
     for (CodeList* fieldList : c_.mak_daten)
         if (fieldList)
             connect(fieldList, &CodeList::picked, this, &MacroEditor::markRelaysInUse);

@@ -6,6 +6,7 @@
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"
+#include "ui/window_menu.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -62,20 +64,8 @@ const std::vector<GridColumn> kColumns = {
     {"Lautstärke", 900, false},
     {"Bezeichnung", 1800, false},
 };
-constexpr int kHeadingTwips = 500;
 constexpr int kGridRows = 256;
 constexpr int kGridMinimumHeight = 260;
-// The vertical scroll bar and the frame beside the columns.
-constexpr int kGridMargin = 24;
-
-GridTable* macroGrid(QWidget& window) {
-    auto* grid = new GridTable(kGridRows, static_cast<int>(kColumns.size()), GridTable::FirstColumn::Headings,
-                               &window);
-    grid->setObjectName("grid_makro");
-    grid->setRowHeightTwips(0, kHeadingTwips);
-    grid->setMinimumSize(layOutColumns(*grid, kColumns) + kGridMargin, kGridMinimumHeight);
-    return grid;
-}
 
 // Field lists that hold labels are filled when the window shows the model's labels.
 void createLists(const WindowBuilder& b, MacroControls& c) {
@@ -100,7 +90,7 @@ void createLists(const WindowBuilder& b, MacroControls& c) {
 }
 
 void createControls(const WindowBuilder& b, MacroControls& c) {
-    c.grid_makro = macroGrid(b.window());
+    c.grid_makro = columnGrid(b.window(), "grid_makro", kGridRows, kColumns, kGridMinimumHeight);
     createLists(b, c);
     c.kontakt = b.checkBox("kontakt");
     for (int k = 1; k <= kRelays; ++k)
@@ -174,8 +164,7 @@ QGroupBox* panel(const WindowBuilder& b, MacroControls& c) {
 }
 
 QHBoxLayout* bottomRow(const WindowBuilder& b, MacroControls& c) {
-    auto* frame = new QGroupBox("aktuelle Datei");
-    frame->setObjectName("Frame_Makros");
+    QGroupBox* frame = b.frame({}, "aktuelle Datei");
     auto* frameLayout = new QHBoxLayout(frame);
     c.currentFile = b.namedCaption("Label_Makros_Datei", QString());
     c.currentFile->setMinimumWidth(300);
@@ -190,16 +179,12 @@ QHBoxLayout* bottomRow(const WindowBuilder& b, MacroControls& c) {
     return row;
 }
 
-QMenuBar* fileMenu(QDialog& window, const MacroControls& c) {
-    auto* bar = new QMenuBar(&window);
+void addFileMenu(QDialog& window, QLayout& layout, const MacroControls& c) {
+    QMenuBar* bar = addMenuBar(window, layout);
     bar->setObjectName("MenuBar_Makros");
-    QMenu* menu = bar->addMenu("Datei");
-    menu->setObjectName("Menu_Makros_Datei");
-    for (QPushButton* button : {c.datei_waehlen, c.datei_speichern}) {
-        QAction* item = menu->addAction(button->text(), button, &QPushButton::click);
-        item->setObjectName("Action_Makros_" + button->objectName());
-    }
-    return bar;
+    QMenu* menu = addNamedMenu(*bar, "Menu_Makros_Datei", "Datei");
+    for (QPushButton* button : {c.datei_waehlen, c.datei_speichern})
+        addButtonEntry(*menu, "Action_Makros_" + button->objectName(), button->text(), *button);
 }
 } // namespace
 
@@ -211,7 +196,7 @@ MacroControls buildMacroWindow(QDialog& window) {
     createControls(b, c);
 
     auto* layout = new QVBoxLayout(&window);
-    layout->setMenuBar(fileMenu(window, c));
+    addFileMenu(window, *layout, c);
     layout->addWidget(b.title("Makros"));
     layout->addWidget(c.grid_makro, 1);
     layout->addWidget(panel(b, c));

@@ -4,6 +4,7 @@
 #include "core/switching_time_file.h"
 #include "core/switching_time_order.h"
 #include "core/system_model.h"
+#include "schedules/grid_columns.h"
 #include "schedules/switching_time_export.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
@@ -41,10 +42,7 @@ SwitchingTimeEditor::SwitchingTimeEditor(SystemModel& model, QWidget* parent)
 }
 
 void SwitchingTimeEditor::connectReactions() {
-    connect(c_.grid_gong, &GridTable::clicked, this, [this](int row, int column) {
-        if (column == 0 && row >= 1 && c_.grid_gong->isRowShown(row))
-            editEntry(row);
-    });
+    onRowNumberClicked(*c_.grid_gong, *this, [this](int row) { editEntry(row); });
     connect(c_.bt_neu, &QPushButton::clicked, this, &SwitchingTimeEditor::neu);
     connect(c_.daten_aendern, &QPushButton::clicked, this, &SwitchingTimeEditor::uebernehmen);
     connect(c_.br_loeschen, &QPushButton::clicked, this, &SwitchingTimeEditor::loeschen);

@@ -5,6 +5,7 @@
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"
+#include "ui/window_menu.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -12,17 +13,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kGridRows = 257;
-constexpr int kHeadingTwips = 500;
 constexpr int kGridPointSize = 10;
 constexpr int kGridMinimumHeight = 420;
-// The vertical scroll bar and the frame beside the columns.
-constexpr int kGridMargin = 24;
 constexpr int kWeekdays = 7;
 constexpr int kLabelChars = 16;
 
@@ -33,20 +32,9 @@ const std::vector<GridColumn> kColumns = {
 };
 const char* const kWeekdayNames[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
-GridTable* scheduleGrid(QWidget& window) {
-    auto* grid = new GridTable(kGridRows, static_cast<int>(kColumns.size()), GridTable::FirstColumn::Headings,
-                               &window);
-    grid->setObjectName("grid_gong");
-    QFont font = grid->font();
-    font.setPointSize(kGridPointSize);
-    grid->setFont(font);
-    grid->setRowHeightTwips(0, kHeadingTwips);
-    grid->setMinimumSize(layOutColumns(*grid, kColumns) + kGridMargin, kGridMinimumHeight);
-    return grid;
-}
-
 void createControls(const WindowBuilder& b, SwitchingTimeControls& c) {
-    c.grid_gong = scheduleGrid(b.window());
+    c.grid_gong =
+        columnGrid(b.window(), "grid_gong", kGridRows, kColumns, kGridMinimumHeight, kGridPointSize);
     c.hour = b.list("gzdaten_1", ListCoding::numberShown(), numberEntries(0, 23) << "keine", 5);
     c.minute = b.list("gzdaten_2", ListCoding::numberShown(), numberEntries(0, 59), 3);
     for (int k = 1; k <= kWeekdays; ++k)
@@ -99,24 +87,19 @@ QVBoxLayout* buttonColumn(const SwitchingTimeControls& c) {
 }
 
 QGroupBox* fileFrame(const WindowBuilder& b, SwitchingTimeControls& c) {
-    auto* frame = new QGroupBox("aktuelle Datei");
-    frame->setObjectName("Frame_Gong_Schaltzeiten");
+    QGroupBox* frame = b.frame({}, "aktuelle Datei");
     auto* layout = new QHBoxLayout(frame);
     c.currentFile = b.namedCaption("Label_Gong_Schaltzeiten_Datei", QString());
     layout->addWidget(c.currentFile);
     return frame;
 }
 
-QMenuBar* dataMenu(QDialog& window, const SwitchingTimeControls& c) {
-    auto* bar = new QMenuBar(&window);
+void addDataMenu(QDialog& window, QLayout& layout, const SwitchingTimeControls& c) {
+    QMenuBar* bar = addMenuBar(window, layout);
     bar->setObjectName("MenuBar_Gong_Schaltzeiten");
-    QMenu* menu = bar->addMenu("Daten");
-    menu->setObjectName("Menu_Gong_Schaltzeiten_Daten");
-    QAction* open = menu->addAction("öffnen", c.datei_waehlen, &QPushButton::click);
-    open->setObjectName("Action_Gong_Schaltzeiten_oeffnen");
-    QAction* save = menu->addAction("Speicher", c.datei_speichern, &QPushButton::click);
-    save->setObjectName("Action_Gong_Schaltzeiten_speicher");
-    return bar;
+    QMenu* menu = addNamedMenu(*bar, "Menu_Gong_Schaltzeiten_Daten", "Daten");
+    addButtonEntry(*menu, "Action_Gong_Schaltzeiten_oeffnen", "öffnen", *c.datei_waehlen);
+    addButtonEntry(*menu, "Action_Gong_Schaltzeiten_speicher", "Speicher", *c.datei_speichern);
 }
 } // namespace
 
@@ -136,7 +119,7 @@ SwitchingTimeControls buildSwitchingTimeWindow(QDialog& window) {
     columns->addLayout(buttonColumn(c));
 
     auto* layout = new QVBoxLayout(&window);
-    layout->setMenuBar(dataMenu(window, c));
+    addDataMenu(window, *layout, c);
     layout->addWidget(b.title("Gong und Schaltzeiten"));
     layout->addLayout(columns);
     return c;

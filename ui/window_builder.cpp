@@ -4,6 +4,7 @@
 #include "ui/control_array.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,4 +82,13 @@ QPushButton* WindowBuilder::button(const QString& name, const QString& text) con
     control->setObjectName(name);
     control->setAutoDefault(false);
     return control;
+}
+
+QGroupBox* WindowBuilder::frame(const QString& part, const QString& caption, QWidget* parent) const {
+    auto* box = new QGroupBox(caption, parent);
+    QString name = QStringLiteral("Frame_") + window_.objectName();
+    if (!part.isEmpty())
+        name += QLatin1Char('_') + part;
+    box->setObjectName(name);
+    return box;
 }

@@ -9,6 +9,7 @@
 
 class CodeList;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,10 @@ public:
     // The bold heading a window shows in its top row ("Power Unit", "Amp / Relais Unit").
     QLabel* title(const QString& text) const;
     QPushButton* button(const QString& name, const QString& text) const;
+    // A frame around a group of controls, named Frame_<window's name>_<part> (Frame_<window's name>
+    // without a part). Without a parent it joins the window only where a layout places it, which
+    // decides its place in the tab order.
+    QGroupBox* frame(const QString& part, const QString& caption, QWidget* parent = nullptr) const;
 
 private:
     QWidget& window_;

@@ -1,5 +1,6 @@
 #include "ui/window_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
@@ -20,5 +21,11 @@ QMenu* addNamedMenu(QMenuBar& bar, const QString& name, const QString& title) {
 QAction* addNamedEntry(QMenu& menu, const QString& name, const QString& text) {
     QAction* entry = menu.addAction(text);
     entry->setObjectName(name);
+    return entry;
+}
+
+QAction* addButtonEntry(QMenu& menu, const QString& name, const QString& text, QAbstractButton& button) {
+    QAction* entry = addNamedEntry(menu, name, text);
+    QObject::connect(entry, &QAction::triggered, &button, &QAbstractButton::click);
     return entry;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QLayout;
 class QMenu;
@@ -14,3 +15,5 @@ class QWidget;
 QMenuBar* addMenuBar(QWidget& window, QLayout& layout);
 QMenu* addNamedMenu(QMenuBar& bar, const QString& name, const QString& title);
 QAction* addNamedEntry(QMenu& menu, const QString& name, const QString& text);
+// An entry that clicks the window's button, so that the menu and the button do the same.
+QAction* addButtonEntry(QMenu& menu, const QString& name, const QString& text, QAbstractButton& button);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/stations/ksx_station_rows.h"
+
 #include <QList>
 
 class CodeList;
@@ -13,16 +15,7 @@ class QWidget;
 
 // The controls of the call-station window, named as the window's users know them. Element k of an
 // array is the control named name_k.
-struct KsxControls {
-    CodeList* KSX_id;
-    CodeList* GID;
-    CodeList* KSX_Prio;
-    QLineEdit* txt_bez;
-    QLabel* LB_Version;
-    QPushButton* bt_zuruecksetzen;
-    QPushButton* ksx_abbruch;
-    QPushButton* daten_uebernehmen;
-
+struct KsxControls : StationHeadControls {
     // Settings of the desk stations; KSXU-KSX shows the signal rows and two fault boxes as well.
     QWidget* deskSettings;
     CodeList* KSX_BUS;

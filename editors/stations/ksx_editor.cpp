@@ -53,17 +53,14 @@ KsxEditor::KsxEditor(SystemModel& model, QWidget* parent)
 }
 
 void KsxEditor::connectReactions() {
-    connect(c_.KSX_id, &CodeList::picked, this, [this] {
-        if (const std::optional<int> id = c_.KSX_id->code();
-            id && *id >= kFirstStation && *id <= kLastStation) {
-            model_.aktuelle_unit = *id;
-            KSX_Daten_setzen(*id);
-        }
-    });
+    connectStationHead(
+        *this, c_, kFirstStation, kLastStation,
+        [this](int id) {
+            model_.aktuelle_unit = id;
+            KSX_Daten_setzen(id);
+        },
+        [this] { daten_uebernehmen(); }, [this] { zuruecksetzen(); });
     connect(c_.GID, &CodeList::picked, this, &KsxEditor::typ_ansicht_setzen);
-    connect(c_.daten_uebernehmen, &QPushButton::clicked, this, &KsxEditor::daten_uebernehmen);
-    connect(c_.bt_zuruecksetzen, &QPushButton::clicked, this, &KsxEditor::zuruecksetzen);
-    connect(c_.ksx_abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::int16_t& KsxEditor::column(int j) {
@@ -98,7 +95,7 @@ void KsxEditor::KSX_Daten_setzen(int id) {
         showDeskColumns(steps);
         break;
     }
-    c_.LB_Version->setText(QStringLiteral("Software: 1.3.") + QString::number(column(40)));
+    showStationVersion(*c_.LB_Version, column(40));
     c_.txt_bez->setText(shownLabel(model_.bez_ksx(id - kFirstLabel)));
 }
 

@@ -1,20 +1,47 @@
 #pragma once
 
 #include <QStringList>
+#include <QVector>
+#include <functional>
 
 class CodeList;
 class LabelStore;
-class QHBoxLayout;
+class QDialog;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class WindowBuilder;
 
-// The rows both station windows share: the station, its type, priority, label and software version
-// at the top, and the three buttons at the bottom.
-QHBoxLayout* stationRow(const WindowBuilder& b, CodeList* id, CodeList* type, CodeList* priority,
-                        QLineEdit* label, QLabel* version);
-QHBoxLayout* buttonRow(QPushButton* reset, QPushButton* close, QPushButton* takeOver);
+// The controls of the rows both station windows share: the station, its type, priority, label and
+// software version at the top, and the three buttons at the bottom.
+struct StationHeadControls {
+    CodeList* KSX_id;
+    CodeList* GID;
+    CodeList* KSX_Prio;
+    QLineEdit* txt_bez;
+    QLabel* LB_Version;
+    QPushButton* bt_zuruecksetzen;
+    QPushButton* ksx_abbruch;
+    QPushButton* daten_uebernehmen;
+};
+
+// The first controls of a station window. The type list shows typeTexts for typeCodes.
+void createStationHead(const WindowBuilder& b, const QStringList& stations, const QStringList& typeTexts,
+                       const QVector<int>& typeCodes, int typeChars, StationHeadControls& c);
+
+// The window's title, the station row, the window's own body and the button row. The window takes
+// the size of the controls its station type shows.
+void layOutStationWindow(QDialog& window, const WindowBuilder& b, const QString& title,
+                         const StationHeadControls& c, QLayout* body);
+
+// Picking a station of first..last in KSX_id shows it; the buttons take over, reset and close.
+void connectStationHead(QDialog& window, const StationHeadControls& c, int first, int last,
+                        const std::function<void(int)>& showStation, const std::function<void()>& takeOver,
+                        const std::function<void()>& reset);
+
+// "Software: 1.3.<minor>", as the station reports its version.
+void showStationVersion(QLabel& label, int minor);
 
 // The label lists both station windows offer ("keine" first); they follow the label editors, so they
 // are made each time a window opens.

@@ -55,14 +55,7 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
-    c.KSX_id = b.list("KSX_id", number, n.stations, 4);
-    c.GID = b.list("GID", ListCoding::codes(typeCodes()), typeTexts(), 9);
-    c.KSX_Prio = b.list("KSX_Prio", plusOne, n.priorities, 3);
-    c.txt_bez = b.labelBox("txt_bez");
-    c.LB_Version = b.namedCaption("LB_Version", QString());
-    c.bt_zuruecksetzen = b.button("bt_zuruecksetzen", "Zurücksetzen");
-    c.ksx_abbruch = b.button("ksx_abbruch", "Abbruch Schließen");
-    c.daten_uebernehmen = b.button("daten_uebernehmen", "Übernehmen");
+    createStationHead(b, n.stations, typeTexts(), typeCodes(), 9, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, kLabelChars);
@@ -279,12 +272,6 @@ KsxControls buildKsxWindow(QDialog& window, const LabelStore& labels) {
     body->addLayout(right);
     body->addStretch();
 
-    auto* layout = new QVBoxLayout(&window);
-    // The window takes the size of the controls its station type shows.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(b.title("KSX - Mikrofontischpulte"));
-    layout->addLayout(stationRow(b, c.KSX_id, c.GID, c.KSX_Prio, c.txt_bez, c.LB_Version));
-    layout->addLayout(body);
-    layout->addLayout(buttonRow(c.bt_zuruecksetzen, c.ksx_abbruch, c.daten_uebernehmen));
+    layOutStationWindow(window, b, "KSX - Mikrofontischpulte", c, body);
     return c;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/stations/ksx_station_rows.h"
+
 #include <QList>
 
 class CodeList;
@@ -14,16 +16,7 @@ class QWidget;
 
 // The controls of the fire-brigade call-station window, named as the window's users know them.
 // Element k of an array is the control named name_k.
-struct KsxfwControls {
-    CodeList* KSX_id;
-    CodeList* GID;
-    CodeList* KSX_Prio;
-    QLineEdit* txt_bez;
-    QLabel* LB_Version;
-    QPushButton* bt_zuruecksetzen;
-    QPushButton* ksx_abbruch;
-    QPushButton* daten_uebernehmen;
-
+struct KsxfwControls : StationHeadControls {
     QWidget* settings; // the frame of the rows below
     CodeList* KSX_BUS;
     CodeList* vor_signal;

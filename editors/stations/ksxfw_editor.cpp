@@ -61,17 +61,12 @@ void KsxfwEditor::chooseStartValues() {
 }
 
 void KsxfwEditor::connectReactions() {
-    connect(c_.KSX_id, &CodeList::picked, this, [this] {
-        if (const std::optional<int> id = c_.KSX_id->code();
-            id && *id >= kFirstStation && *id <= kLastStation)
-            KSX_Daten_setzen(*id);
-    });
+    connectStationHead(
+        *this, c_, kFirstStation, kLastStation, [this](int id) { KSX_Daten_setzen(id); },
+        [this] { daten_uebernehmen(); }, [this] { zuruecksetzen(); });
     connect(c_.GID, &CodeList::picked, this, &KsxfwEditor::typ_ansicht_setzen);
     for (int k = 0; k < kKeys; ++k)
         connect(c_.tasten_typ[k], &CodeList::picked, this, [this, k] { wertliste_fuellen(k); });
-    connect(c_.daten_uebernehmen, &QPushButton::clicked, this, &KsxfwEditor::daten_uebernehmen);
-    connect(c_.bt_zuruecksetzen, &QPushButton::clicked, this, &KsxfwEditor::zuruecksetzen);
-    connect(c_.ksx_abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::int16_t& KsxfwEditor::column(int j) {
@@ -94,7 +89,7 @@ void KsxfwEditor::KSX_Daten_setzen(int id) {
         showKsxfwColumns(steps);
     if (code == kFesCode)
         showFesColumns(steps);
-    c_.LB_Version->setText(QStringLiteral("Software: 1.3.") + QString::number(column(10)));
+    showStationVersion(*c_.LB_Version, column(10));
     c_.txt_bez->setText(shownLabel(model_.bez_ksxfw(id - kFirstLabel)));
 }
 

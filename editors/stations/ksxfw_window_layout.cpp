@@ -25,7 +25,6 @@ constexpr int kLabelChars = 16;
 // The number lists of the window, prepared once and shared by every list that shows them.
 struct NumberEntries {
     QStringList stations = numberEntries(44, 47);
-    QStringList priorities = numberEntries(1, 99);
     QStringList buses = numberEntries(1, 2);
     QStringList volumes = numberEntries(0, 72);
     QStringList chimeDurations = numberEntries(0, 10);
@@ -42,14 +41,7 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
         typeTexts << type.text;
         typeCodes << type.code;
     }
-    c.KSX_id = b.list("KSX_id", number, n.stations, 4);
-    c.GID = b.list("GID", ListCoding::codes(typeCodes), typeTexts, 7);
-    c.KSX_Prio = b.list("KSX_Prio", plusOne, n.priorities, 3);
-    c.txt_bez = b.labelBox("txt_bez");
-    c.LB_Version = b.namedCaption("LB_Version", QString());
-    c.bt_zuruecksetzen = b.button("bt_zuruecksetzen", "Zurücksetzen");
-    c.ksx_abbruch = b.button("ksx_abbruch", "Abbruch Schließen");
-    c.daten_uebernehmen = b.button("daten_uebernehmen", "Übernehmen");
+    createStationHead(b, n.stations, typeTexts, typeCodes, 7, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, kLabelChars);
@@ -149,12 +141,6 @@ KsxfwControls buildKsxfwWindow(QDialog& window, const LabelStore& labels) {
     body->addLayout(right);
     body->addStretch();
 
-    auto* layout = new QVBoxLayout(&window);
-    // The window takes the size of the controls its station type shows.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(b.title("FES / KSXFW"));
-    layout->addLayout(stationRow(b, c.KSX_id, c.GID, c.KSX_Prio, c.txt_bez, c.LB_Version));
-    layout->addLayout(body);
-    layout->addLayout(buttonRow(c.bt_zuruecksetzen, c.ksx_abbruch, c.daten_uebernehmen));
+    layOutStationWindow(window, b, "FES / KSXFW", c, body);
     return c;
 }

@@ -29,12 +29,6 @@ constexpr int kAnnouncementVolume = 9013;
 constexpr int kKeysFirst = 9014;
 constexpr int kKeys = 9;
 constexpr int kGroup = 2;
-
-QGroupBox* frame(const QString& name, const QString& caption, QWidget& window) {
-    auto* box = new QGroupBox(caption, &window);
-    box->setObjectName(QStringLiteral("Frame_ABPORT_") + name);
-    return box;
-}
 } // namespace
 
 AbPortEditor::AbPortEditor(SystemModel& model, QWidget* parent)
@@ -72,7 +66,8 @@ void AbPortEditor::buildWindow() {
         return b.caption(QStringLiteral("Taste ") + QString::number((i + 1) % (kKeys + 1)));
     });
 
-    QGroupBox* announcement = frame(QStringLiteral("Durchsage"), QStringLiteral("Duchsage (Taste 0)"), *this);
+    QGroupBox* announcement =
+        b.frame(QStringLiteral("Durchsage"), QStringLiteral("Duchsage (Taste 0)"), this);
     auto* announcementGrid = new QGridLayout(announcement);
     const auto addRow = [&](const char* text, QWidget* control) {
         const int row = announcementGrid->rowCount();
@@ -86,7 +81,7 @@ void AbPortEditor::buildWindow() {
     addRow("Lautstärke Vorsignal :", Laut_vor_);
     addRow("Lautstärke Durchsage :", Laut_ab_);
 
-    QGroupBox* code = frame(QStringLiteral("Code"), QStringLiteral("Code"), *this);
+    QGroupBox* code = b.frame(QStringLiteral("Code"), QStringLiteral("Code"), this);
     code->setToolTip(QStringLiteral("muß in den Systemdaten aktiviert werden"));
     auto* codeRow = new QHBoxLayout(code);
     for (CodeList* digit : code_)
@@ -94,7 +89,7 @@ void AbPortEditor::buildWindow() {
     codeRow->addStretch();
 
     QGroupBox* keys =
-        frame(QStringLiteral("Tasten"), QStringLiteral("Zuordung  Makros Telefontasten"), *this);
+        b.frame(QStringLiteral("Tasten"), QStringLiteral("Zuordung  Makros Telefontasten"), this);
     auto* keyGrid = new QGridLayout(keys);
     for (int i = 0; i <= kKeys; ++i) {
         keyGrid->addWidget(lbl_taste[i], i, 0);

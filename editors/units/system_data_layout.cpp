@@ -86,17 +86,11 @@ void createControls(const WindowBuilder& b, const SystemModel& model, SystemData
     c.ksx_abbruch = b.button(QStringLiteral("ksx_abbruch"), QStringLiteral("Abbruch Schließen"));
 }
 
-QGroupBox* frame(const QString& name, const QString& caption) {
-    auto* box = new QGroupBox(caption);
-    box->setObjectName(QStringLiteral("Frame_frm_systemdaten_") + name);
-    return box;
-}
-
 // Rows of a caption and one control each, under an optional heading row.
 QGroupBox* captionedFrame(const WindowBuilder& b, const QString& name, const QString& caption,
                           const QStringList& rowCaptions, const QList<QList<QWidget*>>& rows,
                           const QList<QLabel*>& headings = {}) {
-    QGroupBox* box = frame(name, caption);
+    QGroupBox* box = b.frame(name, caption);
     auto* grid = new QGridLayout(box);
     for (int column = 0; column < headings.size(); ++column)
         grid->addWidget(headings[column], 0, column + 1);
@@ -129,8 +123,9 @@ QVBoxLayout* leftColumn(const WindowBuilder& b, SystemDataControls& c) {
     return column;
 }
 
-QGroupBox* checkBoxFrame(const QString& name, const QString& caption, const QList<QCheckBox*>& boxes) {
-    QGroupBox* box = frame(name, caption);
+QGroupBox* checkBoxFrame(const WindowBuilder& b, const QString& name, const QString& caption,
+                         const QList<QCheckBox*>& boxes) {
+    QGroupBox* box = b.frame(name, caption);
     auto* column = new QVBoxLayout(box);
     for (QCheckBox* check : boxes)
         column->addWidget(check);
@@ -145,14 +140,14 @@ QVBoxLayout* rightColumn(const WindowBuilder& b, SystemDataControls& c) {
     amplifier->addStretch();
     auto* column = new QVBoxLayout;
     column->addWidget(
-        checkBoxFrame(QStringLiteral("Abschaltung"), QStringLiteral("Abschaltung"), c.abschaltung));
+        checkBoxFrame(b, QStringLiteral("Abschaltung"), QStringLiteral("Abschaltung"), c.abschaltung));
     column->addLayout(amplifier);
     column->addStretch();
     return column;
 }
 
 QGroupBox* relayBlock(const WindowBuilder& b, SystemDataControls& c) {
-    QGroupBox* box = frame(QStringLiteral("Steuerrelais"), QString());
+    QGroupBox* box = b.frame(QStringLiteral("Steuerrelais"), QString());
     auto* grid = new QGridLayout(box);
     grid->addWidget(b.caption(QStringLiteral("Steuerrelais")), 0, 0);
     grid->addWidget(b.caption(QStringLiteral("Art")), 1, 0);
@@ -202,7 +197,7 @@ SystemDataControls buildSystemDataWindow(QDialog& window, const SystemModel& mod
 
     auto* options = new QVBoxLayout;
     options->addWidget(
-        checkBoxFrame(QStringLiteral("Zusatz"), QStringLiteral("Zusatz Funktionen"), c.CU_Bytes));
+        checkBoxFrame(b, QStringLiteral("Zusatz"), QStringLiteral("Zusatz Funktionen"), c.CU_Bytes));
     options->addWidget(c.zeiten_sperren);
     options->addStretch();
 

@@ -4,7 +4,10 @@
 #include "ui/code_list.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QStringList>
 #include <QWidget>
@@ -33,13 +36,13 @@ public:
     }
 
     // Chooses the entry that reads text, as a click does.
-    void pick(const QString& list, const QString& text) const {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
+    void pick(const QString& list, const QString& text) const { pick(*control(list), text); }
+    static void pick(CodeList& list, const QString& text) {
+        const int position = list.findText(text);
         if (position < 0)
-            qFatal("%s has no entry %s", qPrintable(list), qPrintable(text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
+            qFatal("%s has no entry %s", qPrintable(list.objectName()), qPrintable(text));
+        list.setCurrentIndex(position);
+        emit list.activated(position);
     }
 
     void set(const QStringList& settings) const {
@@ -66,7 +69,46 @@ public:
         return readings;
     }
 
+    // The names in readings of the form that shown() gives.
+    static QStringList names(const QStringList& readings) {
+        QStringList list;
+        for (const QString& reading : readings)
+            list << reading.section('=', 0, 0);
+        return list;
+    }
+
     void click(const QString& button) const { control<QAbstractButton>(button)->click(); }
+    void trigger(const QString& action) const { control<QAction>(action)->trigger(); }
+
+    // Whether the control is there for a user to see while the window is.
+    bool isShown(const QString& name) const { return control<QWidget>(name)->isVisibleTo(&window_); }
+
+    // The captions a user sees: the texts of labels and the titles of frames.
+    QStringList shownCaptions() const {
+        QStringList texts;
+        for (QLabel* label : window_.findChildren<QLabel*>())
+            if (label->isVisibleTo(&window_))
+                texts << label->text();
+        for (QGroupBox* frame : window_.findChildren<QGroupBox*>())
+            if (frame->isVisibleTo(&window_) && !frame->title().isEmpty())
+                texts << frame->title();
+        return texts;
+    }
+
+    QLabel* caption(const QString& text) const {
+        for (QLabel* label : window_.findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        qFatal("no caption %s", qPrintable(text));
+    }
+
+    QStringList shownBoxTexts() const {
+        QStringList texts;
+        for (QCheckBox* box : window_.findChildren<QCheckBox*>())
+            if (box->isVisibleTo(&window_))
+                texts << box->text();
+        return texts;
+    }
 
 private:
     static QString checked(const QCheckBox& box) {

@@ -2,9 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/ab_port_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,66 +13,35 @@
 
 // The demo installation's a/b port: code 4 7 1; announcement with priority 70 to zone 3, chime 1,
 // volumes 50 and 60; telephone keys 1..3 and 9 start macros 1, 4, 5 and 6.
-class AbPortEditorTest : public QObject {
+class AbPortEditorTest : public QObject, ImageSettingsFixture<AbPortEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<AbPortEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<AbPortEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
-    static QStringList names(const QStringList& readings) {
-        QStringList list;
-        for (const QString& reading : readings)
-            list << reading.section('=', 0, 0);
-        return list;
-    }
     static QStringList allControls() {
         return {"code_0",     "code_1",   "code_2",  "abport_Prio", "LS_Typ",    "LS_Wert",
                 "vor_signal", "Laut_vor", "Laut_ab", "tast_fkt_0",  "tast_fkt_8"};
     }
 
 private slots:
-    void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(demoInstallation()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(9008) = 12;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
+        openFromMenu(main, "ab_port", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
                    ui.control("abport_Prio")->currentText();
             ui.pick("abport_Prio", "13");
             ui.click("daten_uebernehmen");
         });
-        main.action("ab_port")->trigger();
         QCOMPARE(seen, QStringLiteral("ABPORT:ab-Port:12"));
         QCOMPARE(main.model().systemdaten(9008), 13);
     }
 
     void storedSettingsAreShownAndTakenOver_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("chosen");
-        QTest::addColumn<Bytes>("written");
+        addTakeOverColumns();
         QTest::newRow("priority 10 stays 10")
             << Bytes{{9008, 10}} << QStringList{"abport_Prio=10"} << QStringList{} << Bytes{{9008, 10}};
         QTest::newRow("code with a leading zero")
@@ -99,22 +68,7 @@ private slots:
             << Bytes{{9011, 0}, {9012, 72}, {9013, 0}};
     }
 
-    void storedSettingsAreShownAndTakenOver() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, chosen);
-        QFETCH(Bytes, written);
-        putBytes(model_.systemdaten, stored);
-        SystemImage expected = model_.systemdaten;
-        putBytes(expected, written);
-        open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
-        ui_->set(chosen);
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
-        QCOMPARE(editor_->result(), int(QDialog::Accepted));
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void storedSettingsAreShownAndTakenOver() { checkTakeOverCase("daten_uebernehmen"); }
 
     void typedCodeDigits_data() {
         QTest::addColumn<QString>("typed");
@@ -145,8 +99,7 @@ private slots:
     }
 
     void valuesNoListCanShowAreKept_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
+        addKeptValuesColumns();
         QTest::newRow("above every list")
             << Bytes{{8988, 10}, {8990, 255}, {9008, 100}, {9009, 6},
                      {9010, 9},  {9011, 100}, {9012, 73},  {9013, 200}}
@@ -167,18 +120,7 @@ private slots:
                                                             "tast_fkt_8=Alarm aus"};
     }
 
-    void valuesNoListCanShowAreKept() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        putBytes(model_.systemdaten, stored);
-        const SystemImage before = model_.systemdaten;
-        open();
-        QCOMPARE(ui_->shown(allControls()), shown);
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void valuesNoListCanShowAreKept() { checkKeptValuesCase(allControls(), "daten_uebernehmen"); }
 
     void keyRowsAndTheCodeFrame() {
         open();

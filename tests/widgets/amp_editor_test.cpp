@@ -3,8 +3,10 @@
 #include "core/packing.h"
 #include "core/system_model.h"
 #include "editors/units/amp_editor.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/warning_colour.h"
 
@@ -24,15 +26,7 @@ const QVector<int> kResetRow = {0,   0,   0,   0,   0, 0, 0,  0, 0, 16, 16, 16, 
                                 0,   0,   0,   0,   0, 0, 0,  0, 0, 0,  0,  0,  0, 0, 0, 255, 255};
 
 QVector<int> row(const SystemModel& model, int unit) {
-    QVector<int> cells;
-    for (int j = 1; j <= kFields; ++j)
-        cells << model.unit_daten(unit, j);
-    return cells;
-}
-
-void setRow(SystemModel& model, int unit, const QVector<int>& cells) {
-    for (int j = 1; j <= cells.size(); ++j)
-        model.unit_daten(unit, j) = static_cast<std::int16_t>(cells[j - 1]);
+    return unitRow(model, unit, kFields);
 }
 
 // A unit whose every field holds a value its control can show (fields 17 and 18, which the window
@@ -73,82 +67,55 @@ QVector<int> randomShowableUnit(QRandomGenerator& random) {
 }
 } // namespace
 
-class AmpEditorTest : public QObject {
+class AmpEditorTest : public QObject, WindowFixture<AmpEditor> {
     Q_OBJECT
-
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<AmpEditor> editor_;
 
     void open() {
         model_.aktuelle_unit = 1;
-        editor_ = std::make_unique<AmpEditor>(model_);
-        editor_->show();
+        WindowFixture::open();
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void showUnit(int unit) { control("unitid")->choose(unit - 1); }
-    void pickText(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    void takeOver() { control<QPushButton>("Daten_uebernehmen")->click(); }
+    void showUnit(int unit) { ui_->control("unitid")->choose(unit - 1); }
+    void takeOver() { ui_->click("Daten_uebernehmen"); }
     static bool red(const QWidget* w) { return showsWarningColour(*w); }
     static bool ordinary(const QWidget* w) { return !showsWarningColour(*w) && w->styleSheet().isEmpty(); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int unit = 1; unit <= 32; ++unit)
-            setRow(model_, unit, kResetRow);
-        prompts_ = std::make_unique<RecordingPrompts>();
+            setUnitRow(model_, unit, kResetRow);
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void systemMenuOpensTheWindowOnUnit1() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().aktuelle_unit = 9;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->findChild<CodeList*>("unitid")->currentText();
-            modal->close();
+        openFromMenu(main, "ampdaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.findChild<CodeList*>("unitid")->currentText();
+            modal.close();
         });
-        main.action("ampdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("AMP:1"));
         QCOMPARE(main.model().aktuelle_unit, 1);
     }
 
     void listsHoldTheirEntries() {
-        CodeList* lsid = control("LSID_2");
+        CodeList* lsid = ui_->control("LSID_2");
         QCOMPARE(lsid->count(), 129);
         QCOMPARE(lsid->itemText(0), QStringLiteral("-"));
         QCOMPARE(lsid->itemText(1), QStringLiteral("A 1 - 4"));
         QCOMPARE(lsid->itemText(128), QStringLiteral("B 253 - 256"));
-        CodeList* card = control("Ein_ID");
+        CodeList* card = ui_->control("Ein_ID");
         QCOMPARE(card->count(), 33);
         QCOMPARE(card->itemText(1), QStringLiteral("1 Eingang 1 - 8"));
         QCOMPARE(card->itemText(32), QStringLiteral("32 Eingang 249 - 256"));
-        QCOMPARE(control("routing_4")->itemText(0), QStringLiteral("EV2"));
-        QCOMPARE(control("routing_8")->itemText(0), QStringLiteral("EV1"));
-        QCOMPARE(control("linierel_7")->itemText(255), QStringLiteral("256"));
-        QCOMPARE(control("priorel_0")->count(), 99);
-        QCOMPARE(control("HAV_NR_1")->itemText(0), QStringLiteral("kein"));
-        QCOMPARE(control("datentprellung")->count(), 6);
+        QCOMPARE(ui_->control("routing_4")->itemText(0), QStringLiteral("EV2"));
+        QCOMPARE(ui_->control("routing_8")->itemText(0), QStringLiteral("EV1"));
+        QCOMPARE(ui_->control("linierel_7")->itemText(255), QStringLiteral("256"));
+        QCOMPARE(ui_->control("priorel_0")->count(), 99);
+        QCOMPARE(ui_->control("HAV_NR_1")->itemText(0), QStringLiteral("kein"));
+        QCOMPARE(ui_->control("datentprellung")->count(), 6);
         QCOMPARE(editor_->windowTitle(), QStringLiteral("AMP Unit"));
     }
 
@@ -190,31 +157,31 @@ private slots:
         model_.unit_daten(3, field) = static_cast<std::int16_t>(value);
         showUnit(3);
         for (int i = 0; i < lists.size(); ++i)
-            QCOMPARE(control(lists[i])->currentText(), texts[i]);
+            QCOMPARE(ui_->control(lists[i])->currentText(), texts[i]);
 
-        setRow(model_, 3, kResetRow);
+        setUnitRow(model_, 3, kResetRow);
         model_.unit_daten(3, 13) = 1; // so that the debounce entry is a change too
         showUnit(3);
         for (int i = 0; i < lists.size(); ++i)
-            pickText(lists[i], texts[i]);
+            ui_->pick(lists[i], texts[i]);
         takeOver();
         QCOMPARE(model_.unit_daten(3, field), value);
         QVERIFY(prompts_->messages.isEmpty());
     }
 
     void relayTypeRowsRunUpsideDown() {
-        const int top = control("linierel_0")->geometry().center().y();
-        const int bottom = control("linierel_7")->geometry().center().y();
-        QCOMPARE(control("Typrel_7")->geometry().center().y(), top);
-        QCOMPARE(control("Typrel_0")->geometry().center().y(), bottom);
-        QCOMPARE(control<QCheckBox>("impa_0")->geometry().center().y(), top);
+        const int top = ui_->control("linierel_0")->geometry().center().y();
+        const int bottom = ui_->control("linierel_7")->geometry().center().y();
+        QCOMPARE(ui_->control("Typrel_7")->geometry().center().y(), top);
+        QCOMPARE(ui_->control("Typrel_0")->geometry().center().y(), bottom);
+        QCOMPARE(ui_->control<QCheckBox>("impa_0")->geometry().center().y(), top);
     }
 
     void unchangedTakeOverWritesEveryFieldBack() {
         QRandomGenerator random(2024);
         for (int unit : {2, 9, 17, 32}) {
             const QVector<int> cells = randomShowableUnit(random);
-            setRow(model_, unit, cells);
+            setUnitRow(model_, unit, cells);
         }
         for (int unit : {2, 9, 17, 32}) {
             const QVector<int> before = row(model_, unit);
@@ -238,15 +205,15 @@ private slots:
         set(43, 120); // relay priority above 98
         set(51, 40);  // input card above 32
         set(54, 20);  // music zone above 15
-        setRow(model_, 5, cells);
+        setUnitRow(model_, 5, cells);
         showUnit(5);
         QCOMPARE(prompts_->messages, QStringList{"3"});
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
-        QCOMPARE(control("LSID_0")->currentText(), QStringLiteral("100 ?"));
-        QCOMPARE(control("datentprellung")->currentText(), QStringLiteral("9 ?"));
-        QCOMPARE(control("HAV_NR_0")->currentText(), QStringLiteral("7 ?"));
-        QCOMPARE(control<QLineEdit>("txt_bez_bereich_0")->text(), QString());
-        QCOMPARE(control<QLineEdit>("txt_bez_eingang_0")->text(), QString());
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("3 ?"));
+        QCOMPARE(ui_->control("LSID_0")->currentText(), QStringLiteral("100 ?"));
+        QCOMPARE(ui_->control("datentprellung")->currentText(), QStringLiteral("9 ?"));
+        QCOMPARE(ui_->control("HAV_NR_0")->currentText(), QStringLiteral("7 ?"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_bereich_0")->text(), QString());
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_eingang_0")->text(), QString());
         QCOMPARE(row(model_, 5), cells); // showing changed nothing
         takeOver();
         QCOMPARE(row(model_, 5), cells);
@@ -268,12 +235,12 @@ private slots:
             cells[j - 1] = 0;
         cells[13 - 1] = 200;
         cells[18 - 1] = 7;
-        setRow(model_, 6, cells);
+        setUnitRow(model_, 6, cells);
         showUnit(6);
         if (type > 2) {
             QCOMPARE(prompts_->messages, QStringList{"3"});
-            QCOMPARE(control("GID")->currentText(), QStringLiteral("3 ?"));
-            QCOMPARE(control("Pilot_mess")->currentText(), QStringLiteral("0 ?"));
+            QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("3 ?"));
+            QCOMPARE(ui_->control("Pilot_mess")->currentText(), QStringLiteral("0 ?"));
             QCOMPARE(row(model_, 6), cells);
             return;
         }
@@ -281,18 +248,18 @@ private slots:
             QCOMPARE(model_.unit_daten(6, j), 1);
         QCOMPARE(model_.unit_daten(6, 13), 4);
         QCOMPARE(model_.unit_daten(6, 18), 0);
-        QCOMPARE(control("datentprellung")->currentText(), QStringLiteral("4"));
-        QCOMPARE(control("EV2_2")->currentText(), QStringLiteral("1"));
+        QCOMPARE(ui_->control("datentprellung")->currentText(), QStringLiteral("4"));
+        QCOMPARE(ui_->control("EV2_2")->currentText(), QStringLiteral("1"));
     }
 
     void versionLabelAndItsField() {
         model_.unit_daten(7, 17) = 4;
         showUnit(7);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.4"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.4"));
         takeOver();
         QCOMPARE(model_.unit_daten(7, 17), 0);
         showUnit(7);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.0"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.0"));
     }
 
     void inputCardLabelsAreShownAndTakenOver() {
@@ -301,20 +268,20 @@ private slots:
         model_.bez_eingang(12) = QString("Taster") + QString(10, QChar()); // padded as read from an image
         model_.unit_daten(4, 51) = 2;
         showUnit(4);
-        QCOMPARE(control("Ein_ID")->currentText(), QStringLiteral("2 Eingang 9 - 16"));
-        QCOMPARE(control<QLineEdit>("txt_bez_eingang_0")->text(), QStringLiteral("Eingang 9"));
-        QCOMPARE(control<QLineEdit>("txt_bez_eingang_3")->text(), QStringLiteral("Taster"));
-        QCOMPARE(control<QLineEdit>("txt_bez_eingang_7")->text(), QStringLiteral("Eingang 16"));
-        control<QLineEdit>("txt_bez_eingang_1")->setText("Notaus");
+        QCOMPARE(ui_->control("Ein_ID")->currentText(), QStringLiteral("2 Eingang 9 - 16"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_eingang_0")->text(), QStringLiteral("Eingang 9"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_eingang_3")->text(), QStringLiteral("Taster"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_eingang_7")->text(), QStringLiteral("Eingang 16"));
+        ui_->control<QLineEdit>("txt_bez_eingang_1")->setText("Notaus");
         takeOver();
         QCOMPARE(model_.bez_eingang(10), QStringLiteral("Notaus"));
         QCOMPARE(model_.bez_eingang(8), QStringLiteral("Eingang 8"));
         QCOMPARE(model_.bez_eingang(17), QStringLiteral("Eingang 17"));
 
-        pickText("Ein_ID", "keine");
-        QCOMPARE(control<QLineEdit>("txt_bez_eingang_0")->text(), QString());
-        QVERIFY(!control<QCheckBox>("eubw_0")->isEnabled());
-        QVERIFY(!control<QCheckBox>("eakt_7")->isEnabled());
+        ui_->pick("Ein_ID", "keine");
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_eingang_0")->text(), QString());
+        QVERIFY(!ui_->control<QCheckBox>("eubw_0")->isEnabled());
+        QVERIFY(!ui_->control<QCheckBox>("eakt_7")->isEnabled());
         takeOver();
         QCOMPARE(model_.unit_daten(4, 51), 0);
         QCOMPARE(model_.bez_eingang(10), QStringLiteral("Notaus"));
@@ -325,13 +292,13 @@ private slots:
         model_.bez_bereich(8) = "Treppe";
         model_.unit_daten(8, 3) = 130; // group 2 on circuit B: zones 5..8 on lines 5..8
         showUnit(8);
-        QCOMPARE(control<QLineEdit>("txt_bez_bereich_4")->text(), QStringLiteral("Foyer"));
-        QCOMPARE(control<QLineEdit>("txt_bez_bereich_7")->text(), QStringLiteral("Treppe"));
-        QVERIFY(!control<QLineEdit>("txt_bez_bereich_4")->isEnabled());
-        pickText("LSID_1", "A 5 - 8");
-        QCOMPARE(control<QLineEdit>("txt_bez_bereich_4")->text(), QStringLiteral("Foyer"));
-        pickText("LSID_1", "-");
-        QCOMPARE(control<QLineEdit>("txt_bez_bereich_4")->text(), QString());
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_bereich_4")->text(), QStringLiteral("Foyer"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_bereich_7")->text(), QStringLiteral("Treppe"));
+        QVERIFY(!ui_->control<QLineEdit>("txt_bez_bereich_4")->isEnabled());
+        ui_->pick("LSID_1", "A 5 - 8");
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_bereich_4")->text(), QStringLiteral("Foyer"));
+        ui_->pick("LSID_1", "-");
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez_bereich_4")->text(), QString());
     }
 
     void resetWritesTheFreshUnit() {
@@ -339,29 +306,29 @@ private slots:
         QVector<int> cells = randomShowableUnit(random);
         cells[54 - 1] = 5;
         cells[55 - 1] = 6;
-        setRow(model_, 4, cells);
+        setUnitRow(model_, 4, cells);
         showUnit(4);
-        control<QPushButton>("Command1")->click();
+        ui_->click("Command1");
         QCOMPARE(row(model_, 4).mid(0, 53), kResetRow);
         QCOMPARE(row(model_, 4).mid(53), cells.mid(53)); // music zones and fields 56..64 stay
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("keine"));
         for (int k = 0; k < 16; ++k) {
-            QVERIFY(control<QCheckBox>(QStringLiteral("Check1_%1").arg(k))->isChecked());
-            QVERIFY(control<QCheckBox>(QStringLiteral("Check2_%1").arg(k))->isChecked());
+            QVERIFY(ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k))->isChecked());
+            QVERIFY(ui_->control<QCheckBox>(QStringLiteral("Check2_%1").arg(k))->isChecked());
         }
         for (int k = 0; k < 8; ++k) {
-            QVERIFY(control<QCheckBox>(QStringLiteral("eubw_%1").arg(k))->isChecked());
-            QVERIFY(control<QCheckBox>(QStringLiteral("eakt_%1").arg(k))->isChecked());
+            QVERIFY(ui_->control<QCheckBox>(QStringLiteral("eubw_%1").arg(k))->isChecked());
+            QVERIFY(ui_->control<QCheckBox>(QStringLiteral("eakt_%1").arg(k))->isChecked());
         }
         const QStringList expected = {"1", "0", "40", "7", "8", "16"};
         for (int k = 0; k < 6; ++k) {
-            QCOMPARE(control(QStringLiteral("EV1_%1").arg(k))->currentText(), expected[k]);
-            QCOMPARE(control(QStringLiteral("EV2_%1").arg(k))->currentText(), expected[k]);
+            QCOMPARE(ui_->control(QStringLiteral("EV1_%1").arg(k))->currentText(), expected[k]);
+            QCOMPARE(ui_->control(QStringLiteral("EV2_%1").arg(k))->currentText(), expected[k]);
         }
-        QCOMPARE(control("Pilot_mess")->currentText(), QStringLiteral("16"));
-        QCOMPARE(control("datentprellung")->currentText(), QStringLiteral("4"));
-        QCOMPARE(control("MUZone_0")->currentText(), QStringLiteral("5"));
-        QCOMPARE(control("MUZone_1")->currentText(), QStringLiteral("6"));
+        QCOMPARE(ui_->control("Pilot_mess")->currentText(), QStringLiteral("16"));
+        QCOMPARE(ui_->control("datentprellung")->currentText(), QStringLiteral("4"));
+        QCOMPARE(ui_->control("MUZone_0")->currentText(), QStringLiteral("5"));
+        QCOMPARE(ui_->control("MUZone_1")->currentText(), QStringLiteral("6"));
     }
 
     void relayUnitDisablesTheAmplifierSettings() {
@@ -371,25 +338,25 @@ private slots:
         model_.unit_daten(10, 1) = 2;
         showUnit(10); // showing a relay unit lays the window out as picking the type does
         for (const QString& name : followType)
-            QVERIFY2(!control<QLabel>(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!ui_->control<QLabel>(name)->isEnabled(), qPrintable(name));
         for (const QString& name : followTypeLists)
-            QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!ui_->control(name)->isEnabled(), qPrintable(name));
         for (const QString& name : alwaysOn + QStringList{"lb_nf_10", "lb_nf_13"})
-            QVERIFY2(editor_->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
-        pickText("GID", "Amp Unit");
+            QVERIFY2(ui_->control<QWidget>(name)->isEnabled(), qPrintable(name));
+        ui_->pick("GID", "Amp Unit");
         for (const QString& name : followTypeLists)
-            QVERIFY2(control(name)->isEnabled(), qPrintable(name));
-        QVERIFY(control<QLabel>("lb_nf_9")->isEnabled());
+            QVERIFY2(ui_->control(name)->isEnabled(), qPrintable(name));
+        QVERIFY(ui_->control<QLabel>("lb_nf_9")->isEnabled());
     }
 
     void standbyPriorityFollowsItsAssignment() {
         model_.unit_daten(11, 8) = 0x20;
         showUnit(11);
-        QVERIFY(control("HAV_PRIO_0")->isEnabled());
-        QVERIFY(!control("HAV_PRIO_1")->isEnabled());
-        pickText("HAV_NR_0", "kein");
-        QVERIFY(!control("HAV_PRIO_0")->isEnabled());
-        pickText("HAV_PRIO_0", "9");
+        QVERIFY(ui_->control("HAV_PRIO_0")->isEnabled());
+        QVERIFY(!ui_->control("HAV_PRIO_1")->isEnabled());
+        ui_->pick("HAV_NR_0", "kein");
+        QVERIFY(!ui_->control("HAV_PRIO_0")->isEnabled());
+        ui_->pick("HAV_PRIO_0", "9");
         takeOver();
         QCOMPARE(model_.unit_daten(11, 8), 9); // stored although its list is disabled
     }
@@ -407,29 +374,29 @@ private slots:
         QVector<QVector<int>> before;
         for (int unit = 0; unit <= 75; ++unit)
             before << row(model_, unit);
-        control("unitid")->lineEdit()->setText(typed);
+        ui_->control("unitid")->lineEdit()->setText(typed);
         takeOver();
-        control("unitid")->lineEdit()->setText(typed);
-        control<QPushButton>("Command1")->click();
+        ui_->control("unitid")->lineEdit()->setText(typed);
+        ui_->click("Command1");
         QCOMPARE(prompts_->messages.size(), 2);
         QCOMPARE(model_.aktuelle_unit, 2);
-        QCOMPARE(control("unitid")->currentText(), QStringLiteral("2"));
+        QCOMPARE(ui_->control("unitid")->currentText(), QStringLiteral("2"));
         for (int unit = 0; unit <= 75; ++unit)
             QCOMPARE(row(model_, unit), before[unit]);
     }
 
     void typedUnitNumberShowsThatUnit() {
         model_.unit_daten(12, 6) = 23;
-        control("unitid")->lineEdit()->setText("12");
-        emit control("unitid")->lineEdit()->editingFinished();
+        ui_->control("unitid")->lineEdit()->setText("12");
+        emit ui_->control("unitid")->lineEdit()->editingFinished();
         QCOMPARE(model_.aktuelle_unit, 12);
-        QCOMPARE(control("EV_NR_0")->currentText(), QStringLiteral("23"));
+        QCOMPARE(ui_->control("EV_NR_0")->currentText(), QStringLiteral("23"));
     }
 
     void takeOverReportsAFieldWithoutValueAndGoesOn() {
         model_.unit_daten(1, 12) = 16;
-        control("Pilot_mess")->lineEdit()->setText("hoch"); // typed, not yet confirmed
-        pickText("datentprellung", "2");
+        ui_->control("Pilot_mess")->lineEdit()->setText("hoch"); // typed, not yet confirmed
+        ui_->pick("datentprellung", "2");
         takeOver();
         QCOMPARE(prompts_->messages, QStringList{"AMP"});
         QCOMPARE(model_.unit_daten(1, 12), 16);
@@ -450,8 +417,8 @@ private slots:
             expected(label + i) = i < 6 ? static_cast<std::uint8_t>("Pforte"[i]) : 0;
 
         showUnit(3);
-        pickText("linierel_2", "100");
-        control<QLineEdit>("txt_bez_eingang_4")->setText("Pforte");
+        ui_->pick("linierel_2", "100");
+        ui_->control<QLineEdit>("txt_bez_eingang_4")->setText("Pforte");
         takeOver();
         QVERIFY(!tabellen_packen(model_));
         int differences = 0;
@@ -466,11 +433,11 @@ private slots:
         model_.unit_daten(2, 51) = 3;
         showUnit(2);
         QCOMPARE(prompts_->messages, QStringList{" Eingangs ID : 3 Eingang 17 - 24 ist schon vergeben."});
-        QVERIFY(red(control("Ein_ID")));
-        pickText("Ein_ID", "keine");
-        QVERIFY(ordinary(control("Ein_ID")));
-        pickText("Ein_ID", "4 Eingang 25 - 32");
-        QVERIFY(ordinary(control("Ein_ID")));
+        QVERIFY(red(ui_->control("Ein_ID")));
+        ui_->pick("Ein_ID", "keine");
+        QVERIFY(ordinary(ui_->control("Ein_ID")));
+        ui_->pick("Ein_ID", "4 Eingang 25 - 32");
+        QVERIFY(ordinary(ui_->control("Ein_ID")));
         QCOMPARE(prompts_->messages.size(), 1);
         takeOver(); // a warning never blocks the take-over
         QCOMPARE(model_.unit_daten(2, 51), 4);
@@ -494,45 +461,45 @@ private slots:
         model_.unit_daten(6, 7) = static_cast<std::int16_t>(second);
         showUnit(6);
         QCOMPARE(prompts_->messages, identical ? QStringList{"Die EV NR sind identisch."} : QStringList{});
-        QCOMPARE(red(control("EV_NR_0")), identical);
-        QCOMPARE(red(control("EV_NR_1")), identical);
-        pickText("EV_NR_1", "1");
-        QVERIFY(ordinary(control("EV_NR_0")));
-        QVERIFY(ordinary(control("EV_NR_1")));
+        QCOMPARE(red(ui_->control("EV_NR_0")), identical);
+        QCOMPARE(red(ui_->control("EV_NR_1")), identical);
+        ui_->pick("EV_NR_1", "1");
+        QVERIFY(ordinary(ui_->control("EV_NR_0")));
+        QVERIFY(ordinary(ui_->control("EV_NR_1")));
     }
 
     void amplifierNumberTakenByAnotherUnit() {
         model_.unit_daten(4, 7) = 7;
         showUnit(1);
-        pickText("EV_NR_0", "7");
-        QVERIFY(red(control("EV_NR_0")));
-        QVERIFY(ordinary(control("EV_NR_1")));
-        pickText("EV_NR_0", "1");
-        pickText("EV_NR_1", "7");
-        QVERIFY(ordinary(control("EV_NR_0")));
-        QVERIFY(red(control("EV_NR_1")));
+        ui_->pick("EV_NR_0", "7");
+        QVERIFY(red(ui_->control("EV_NR_0")));
+        QVERIFY(ordinary(ui_->control("EV_NR_1")));
+        ui_->pick("EV_NR_0", "1");
+        ui_->pick("EV_NR_1", "7");
+        QVERIFY(ordinary(ui_->control("EV_NR_0")));
+        QVERIFY(red(ui_->control("EV_NR_1")));
         QVERIFY(prompts_->messages.isEmpty());
     }
 
     void takenNumbersComeFromTheStoredUnits() {
         model_.unit_daten(4, 7) = 7;
         showUnit(4);
-        pickText("EV_NR_1", "9"); // not taken over
+        ui_->pick("EV_NR_1", "9"); // not taken over
         showUnit(1);
-        pickText("EV_NR_0", "7");
-        QVERIFY(red(control("EV_NR_0")));
-        pickText("EV_NR_0", "9");
-        QVERIFY(ordinary(control("EV_NR_0")));
+        ui_->pick("EV_NR_0", "7");
+        QVERIFY(red(ui_->control("EV_NR_0")));
+        ui_->pick("EV_NR_0", "9");
+        QVERIFY(ordinary(ui_->control("EV_NR_0")));
         // The shown unit's own stored numbers never count against it.
         model_.unit_daten(1, 6) = 9;
         showUnit(1);
-        QVERIFY(ordinary(control("EV_NR_0")));
+        QVERIFY(ordinary(ui_->control("EV_NR_0")));
     }
 
     void showingAUnitChecksItsTwoNumbersTogether() {
         // Unit 2's first number equals the second number unit 1 showed; no half-shown pair may
         // look identical.
-        setRow(model_, 1, kResetRow);
+        setUnitRow(model_, 1, kResetRow);
         model_.unit_daten(1, 6) = 5;
         model_.unit_daten(1, 7) = 6;
         model_.unit_daten(2, 6) = 6;

@@ -2,69 +2,44 @@
 #include "core/system_model.h"
 #include "editors/units/center_input_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 #include <QtTest>
 
 // The demo installation's center input: priority 60, level detection on, chime 1, group 1, volumes
 // 56 (microphone) and 48 (chime) in 8980..8986.
-class CenterInputEditorTest : public QObject {
+class CenterInputEditorTest : public QObject, ImageSettingsFixture<CenterInputEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<CenterInputEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<CenterInputEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     static QStringList allControls() {
         return {"KSX_Prio", "pegelerkennung", "vor_signal", "LS_Typ", "LS_Wert", "Laut_vor", "Laut_mikro"};
     }
 
 private slots:
-    void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(demoInstallation()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(8980) = 7;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   ui.control("KSX_Prio")->currentText();
+        openFromMenu(main, "KSX_Z", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen =
+                modal.objectName() + ":" + modal.windowTitle() + ":" + ui.control("KSX_Prio")->currentText();
             ui.pick("KSX_Prio", "8");
             ui.click("daten_uebernehmen");
         });
-        main.action("KSX_Z")->trigger();
         QCOMPARE(seen, QStringLiteral("KSXZ:Center Eingang - 100V / NF:7"));
         QCOMPARE(main.model().systemdaten(8980), 8);
         QCOMPARE(main.model().ksxz_daten(1), 8);
     }
 
     void storedSettingsAreShownAndTakenOver_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("chosen");
-        QTest::addColumn<Bytes>("written");
+        addTakeOverColumns();
         QTest::newRow("priority 5 stays 5")
             << Bytes{{8980, 5}} << QStringList{"KSX_Prio=5"} << QStringList{} << Bytes{{8980, 5}};
         QTest::newRow("third zone") << Bytes{} << QStringList{"LS_Typ=Gruppe", "LS_Wert=Erdgeschoss"}
@@ -90,28 +65,10 @@ private slots:
     }
 
     void storedSettingsAreShownAndTakenOver() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, chosen);
-        QFETCH(Bytes, written);
-        putBytes(model_.systemdaten, stored);
-        SystemImage expected = model_.systemdaten;
-        putBytes(expected, written);
-        open();
-        const QStringList names = [&] {
-            QStringList list;
-            for (const QString& reading : shown)
-                list << reading.section('=', 0, 0);
-            return list;
-        }();
-        QCOMPARE(ui_->shown(names), shown);
-        ui_->set(chosen);
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
-        for (int i = 1; i <= 7; ++i)
-            QCOMPARE(model_.ksxz_daten(i), expected(8979 + i));
-        QCOMPARE(editor_->result(), int(QDialog::Accepted));
-        QVERIFY(prompts_->messages.isEmpty());
+        checkTakeOverCase("daten_uebernehmen", [&](const SystemImage& expected) {
+            for (int i = 1; i <= 7; ++i)
+                QCOMPARE(model_.ksxz_daten(i), expected(8979 + i));
+        });
     }
 
     void valueListFollowsTheKind() {
@@ -135,8 +92,7 @@ private slots:
     }
 
     void valuesNoListCanShowAreKept_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
+        addKeptValuesColumns();
         QTest::newRow("above every list")
             << Bytes{{8980, 120}, {8981, 2}, {8982, 100}, {8983, 9}, {8984, 7}, {8985, 73}, {8986, 255}}
             << QStringList{"KSX_Prio=120 ?", "pegelerkennung=teils", "vor_signal=100 ?", "LS_Typ=9 ?",
@@ -153,26 +109,12 @@ private slots:
                            "Laut_mikro=48"};
     }
 
-    void valuesNoListCanShowAreKept() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        putBytes(model_.systemdaten, stored);
-        const SystemImage before = model_.systemdaten;
-        open();
-        QCOMPARE(ui_->shown(allControls()), shown);
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        ui_->click("daten_uebernehmen");
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void valuesNoListCanShowAreKept() { checkKeptValuesCase(allControls(), "daten_uebernehmen"); }
 
     void volumeListsStandInTheCrossedRows() {
         open();
         const auto rowOf = [&](const QString& caption) {
-            for (QLabel* label : editor_->findChildren<QLabel*>())
-                if (label->text() == caption)
-                    return label->geometry().center().y();
-            return -1;
+            return ui_->caption(caption)->geometry().center().y();
         };
         QCOMPARE(ui_->control("Laut_vor")->geometry().center().y(), rowOf("Lautstärke Mikro :"));
         QCOMPARE(ui_->control("Laut_mikro")->geometry().center().y(), rowOf("Lautstärke Vorsignal :"));

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "core/config_file.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
 
 #include <QAction>
@@ -17,10 +17,7 @@ class FileCommandsTest : public QObject {
 
     QTemporaryDir dir_;
 
-    static std::unique_ptr<MainWindow> makeWindow() {
-        return std::make_unique<MainWindow>(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList{})));
-    }
+    static std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(noSerialPort()); }
 
     static void choose(MainWindow& w, const char* item) { w.action(QString::fromLatin1(item))->trigger(); }
     static QString label1(MainWindow& w) { return w.findChild<QLabel*>("Label1")->text(); }

@@ -1,3 +1,4 @@
+#include "support/grid_pointer.h"
 #include "ui/grid_table.h"
 
 #include <QSignalSpy>
@@ -5,14 +6,6 @@
 
 class GridTableTest : public QObject {
     Q_OBJECT
-
-    // A click where a user would click: on whatever child draws the cell.
-    static void clickCell(GridTable& grid, int row, int column) {
-        const QPoint point = grid.cellRect(row, column).center();
-        QWidget* target = grid.childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, point));
-    }
 
 private slots:
     void headingsAndCellsAreCountedLikeTheWindowsCountThem() {
@@ -100,12 +93,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QSignalSpy over(&grid, &GridTable::pointerOverCell);
         const QList<QPoint> path = {{4, 8}, {4, 8}, {1, 3}, {0, 3}, {2, 0}, {0, 0}};
-        for (const QPoint& cell : path) {
-            const QPoint point = grid.cellRect(cell.y(), cell.x()).center();
-            QWidget* target = grid.childAt(point);
-            QVERIFY(target);
-            QTest::mouseMove(target, target->mapFrom(&grid, point));
-        }
+        for (const QPoint& cell : path)
+            pointAtCell(grid, cell.y(), cell.x());
         QList<QPoint> reported;
         for (const QList<QVariant>& signal : over)
             reported << QPoint(signal.at(1).toInt(), signal.at(0).toInt());

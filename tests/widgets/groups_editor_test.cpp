@@ -2,7 +2,9 @@
 #include "core/system_model.h"
 #include "editors/stations/groups_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/editor_driver.h"
+#include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 
@@ -12,18 +14,18 @@
 #include <QtTest>
 
 namespace {
-using Bytes = QList<int>; // columns 1..32 of a group
+using GroupBytes = QList<int>; // columns 1..32 of a group
 
-Bytes stored(const SystemModel& model, int g) {
-    Bytes bytes;
+GroupBytes stored(const SystemModel& model, int g) {
+    GroupBytes bytes;
     for (int k = 1; k <= 32; ++k)
         bytes << model.gruppendaten(g, k);
     return bytes;
 }
 
 // 32 bytes of `fill` with the columns in `columns` (column → byte) in place.
-Bytes bytes(int fill, const QMap<int, int>& columns = {}) {
-    Bytes result(32, fill);
+GroupBytes bytes(int fill, const QMap<int, int>& columns = {}) {
+    GroupBytes result(32, fill);
     for (auto it = columns.begin(); it != columns.end(); ++it)
         result[it.key() - 1] = it.value();
     return result;
@@ -35,43 +37,17 @@ class GroupsEditorTest : public QObject {
 
     SystemModel model_;
     std::unique_ptr<GroupsEditor> editor_;
+    std::unique_ptr<EditorDriver> ui_;
 
     void open() {
         editor_ = std::make_unique<GroupsEditor>(model_);
+        ui_ = std::make_unique<EditorDriver>(*editor_);
         editor_->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    GridTable& grid() { return *control<GridTable>("grid_gruppen"); }
-    // The point of the cell where a user would put the pointer, on whatever child draws it.
-    QWidget* cellUnderPointer(int row, int column, QPoint& point) {
-        const QRect cell = grid().cellRect(row, column);
-        if (cell.isEmpty() || !grid().rect().contains(cell))
-            return nullptr;
-        QWidget* target = grid().childAt(cell.center());
-        if (target)
-            point = target->mapFrom(&grid(), cell.center());
-        return target;
-    }
-    void clickCell(int row, int column) {
-        QPoint point;
-        QWidget* target = cellUnderPointer(row, column, point);
-        QVERIFY2(target, qPrintable(QStringLiteral("cell %1, %2 not in view").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, point);
-    }
-    void pointAt(int row, int column) {
-        QPoint point;
-        QWidget* target = cellUnderPointer(row, column, point);
-        QVERIFY2(target, qPrintable(QStringLiteral("cell %1, %2 not in view").arg(row).arg(column)));
-        QTest::mouseMove(target, point);
-    }
-    void showGroup(int g) { control("auswahl_gruppe")->choose(g - 1); }
-    void takeOver() { control<QPushButton>("daten_uebernehmen")->click(); }
+    GridTable& grid() { return *ui_->control<GridTable>("grid_gruppen"); }
+    void showGroup(int g) { ui_->control("auswahl_gruppe")->choose(g - 1); }
+    void takeOver() { ui_->click("daten_uebernehmen"); }
     QString shownZones() {
         QString cells;
         for (int r = 1; r <= 8; ++r)
@@ -85,26 +61,24 @@ private slots:
         model_ = SystemModel();
         open();
     }
-    void cleanup() { editor_.reset(); }
+    void cleanup() {
+        ui_.reset();
+        editor_.reset();
+    }
 
     void groupsMenuOpensTheWindowOnGroup1() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         demo::buildInstallation(main.model());
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const auto* grid = modal->findChild<GridTable*>("grid_gruppen");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("auswahl_gruppe")->currentText() + ":" + grid->text(1, 2) +
+        openFromMenu(main, "gruppen_show", [&](QWidget& modal) {
+            const auto* grid = modal.findChild<GridTable*>("grid_gruppen");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<CodeList*>("auswahl_gruppe")->currentText() + ":" + grid->text(1, 2) +
                    grid->text(1, 3);
-            modal->findChild<QLineEdit*>("txt_bez")->setText("Treppenhaus");
-            modal->findChild<QPushButton*>("daten_uebernehmen")->click();
-            modal->findChild<QPushButton*>("gruppen_abbruch")->click();
+            modal.findChild<QLineEdit*>("txt_bez")->setText("Treppenhaus");
+            modal.findChild<QPushButton*>("daten_uebernehmen")->click();
+            modal.findChild<QPushButton*>("gruppen_abbruch")->click();
         });
-        main.action("gruppen_show")->trigger();
         // The demo's group 1 holds zones 1..16: columns 1 and 2, not column 3.
         QCOMPARE(seen, QStringLiteral("frm_gruppen:LS Gruppen:1:10"));
         QCOMPARE(main.model().bez_gruppe(1), QStringLiteral("Treppenhaus"));
@@ -129,8 +103,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, text);
         QCOMPARE(grid().text(row, column), text);
-        QCOMPARE(control("auswahl_gruppe")->count(), 50);
-        QCOMPARE(control("auswahl_gruppe")->itemText(49), QStringLiteral("50"));
+        QCOMPARE(ui_->control("auswahl_gruppe")->count(), 50);
+        QCOMPARE(ui_->control("auswahl_gruppe")->itemText(49), QStringLiteral("50"));
     }
 
     void aGroupByteShowsItsZonesAndTheName() {
@@ -143,12 +117,12 @@ private slots:
         expected[7 * 32] = '1';      // row 8, column 1: zone 8
         expected[7 * 32 + 31] = '1'; // row 8, column 32: zone 256
         QCOMPARE(shownZones(), expected);
-        QCOMPARE(control<QLineEdit>("txt_bez")->text(), QStringLiteral("Halle"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->text(), QStringLiteral("Halle"));
     }
 
     void clicksSwitchZonesAndTakeOverStoresThem_data() {
         QTest::addColumn<QList<QPoint>>("clicks"); // (column, row)
-        QTest::addColumn<Bytes>("expected");
+        QTest::addColumn<GroupBytes>("expected");
         QTest::newRow("cell row 3, column 2: zone 11") << QList<QPoint>{{2, 3}} << bytes(0, {{2, 4}});
         QTest::newRow("the same cell twice") << QList<QPoint>{{2, 3}, {2, 3}} << bytes(0);
         QTest::newRow("column 5 once: zones 33..40") << QList<QPoint>{{5, 0}} << bytes(0, {{5, 255}});
@@ -163,10 +137,10 @@ private slots:
 
     void clicksSwitchZonesAndTakeOverStoresThem() {
         QFETCH(QList<QPoint>, clicks);
-        QFETCH(Bytes, expected);
+        QFETCH(GroupBytes, expected);
         showGroup(4);
         for (const QPoint& click : clicks)
-            clickCell(click.y(), click.x());
+            clickCell(grid(), click.y(), click.x());
         QCOMPARE(stored(model_, 4), bytes(0)); // nothing stored before "Übernehmen"
         takeOver();
         QCOMPARE(stored(model_, 4), expected);
@@ -176,8 +150,8 @@ private slots:
     }
 
     void aClickedZoneShowsItsNumber() {
-        clickCell(3, 2);
-        QCOMPARE(control<QLabel>("gr_wert")->text(), QStringLiteral("11"));
+        clickCell(grid(), 3, 2);
+        QCOMPARE(ui_->control<QLabel>("gr_wert")->text(), QStringLiteral("11"));
     }
 
     void pickingAnotherGroupDropsEditsNotTakenOver() {
@@ -185,20 +159,20 @@ private slots:
         model_.bez_gruppe(1) = QStringLiteral("Flur");
         showGroup(1);
         const QString asStored = shownZones();
-        clickCell(0, 0);
-        clickCell(1, 1);
-        control<QLineEdit>("txt_bez")->setText("geändert");
+        clickCell(grid(), 0, 0);
+        clickCell(grid(), 1, 1);
+        ui_->control<QLineEdit>("txt_bez")->setText("geändert");
         showGroup(2);
         showGroup(1);
         QCOMPARE(shownZones(), asStored);
-        QCOMPARE(control<QLineEdit>("txt_bez")->text(), QStringLiteral("Flur"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->text(), QStringLiteral("Flur"));
         QCOMPARE(model_.gruppendaten(1, 2), 0x0F);
         QCOMPARE(model_.bez_gruppe(1), QStringLiteral("Flur"));
     }
 
     void takeOverStoresTheNameOfTheShownGroupOnly() {
         showGroup(50);
-        control<QLineEdit>("txt_bez")->setText("Tiefgarage Ebene -2 Nord");
+        ui_->control<QLineEdit>("txt_bez")->setText("Tiefgarage Ebene -2 Nord");
         takeOver();
         QCOMPARE(model_.bez_gruppe(50), QStringLiteral("Tiefgarage Ebene"));
         QCOMPARE(model_.bez_gruppe(49), QStringLiteral("Gruppe 49"));
@@ -206,9 +180,9 @@ private slots:
 
     void cancelClosesWithoutStoring() {
         const QString name = model_.bez_gruppe(1);
-        clickCell(0, 0);
-        control<QLineEdit>("txt_bez")->setText("verworfen");
-        control<QPushButton>("gruppen_abbruch")->click();
+        clickCell(grid(), 0, 0);
+        ui_->control<QLineEdit>("txt_bez")->setText("verworfen");
+        ui_->click("gruppen_abbruch");
         QVERIFY(!editor_->isVisible());
         QCOMPARE(stored(model_, 1), bytes(0));
         QCOMPARE(model_.bez_gruppe(1), name);
@@ -228,8 +202,8 @@ private slots:
         QFETCH(QList<QPoint>, path);
         QFETCH(QString, shown);
         for (const QPoint& cell : path)
-            pointAt(cell.y(), cell.x());
-        QCOMPARE(control<QLabel>("gr_wert")->text(), shown);
+            pointAtCell(grid(), cell.y(), cell.x());
+        QCOMPARE(ui_->control<QLabel>("gr_wert")->text(), shown);
     }
 };
 

@@ -2,8 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/installation_data_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,51 +27,27 @@ void setFieldBytes(SystemModel& model, int k, const QByteArray& bytes) {
 }
 } // namespace
 
-class InstallationDataEditorTest : public QObject {
+class InstallationDataEditorTest : public QObject, WindowFixture<InstallationDataEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<InstallationDataEditor> editor_;
-
-    void open() {
-        editor_ = std::make_unique<InstallationDataEditor>(model_);
-        editor_->show();
-    }
-    QLineEdit* box(int k) {
-        auto* found = editor_->findChild<QLineEdit*>(QStringLiteral("anl_daten_%1").arg(k));
-        if (!found)
-            qFatal("no box anl_daten_%d", k);
-        return found;
-    }
-    void takeOver() { editor_->findChild<QPushButton*>("bt_uebernehmen")->click(); }
+    QLineEdit* box(int k) { return ui_->control<QLineEdit>(QStringLiteral("anl_daten_%1").arg(k)); }
+    void takeOver() { ui_->click("bt_uebernehmen"); }
 
 private slots:
-    void init() {
-        model_ = SystemModel();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(SystemModel()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         setFieldBytes(main.model(), 2, "Rathaus");
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<QLineEdit*>("anl_daten_2")->text();
-            modal->findChild<QLineEdit*>("anl_daten_4")->setText("Elektro Weber");
-            modal->findChild<QPushButton*>("bt_uebernehmen")->click();
-            modal->findChild<QPushButton*>("bt_close")->click();
+        openFromMenu(main, "menu_drdaten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
+                   modal.findChild<QLineEdit*>("anl_daten_2")->text();
+            modal.findChild<QLineEdit*>("anl_daten_4")->setText("Elektro Weber");
+            modal.findChild<QPushButton*>("bt_uebernehmen")->click();
+            modal.findChild<QPushButton*>("bt_close")->click();
         });
-        main.action("menu_drdaten")->trigger();
         QCOMPARE(seen, QStringLiteral("Anlagen_Daten:Anlagendaten:Rathaus"));
         QCOMPARE(fieldBytes(main.model(), 4), QByteArray("Elektro Weber\0\0\0", 16));
     }
@@ -146,7 +123,7 @@ private slots:
         const SystemImage before = model_.systemdaten;
         open();
         box(0)->setText("07.01.2025");
-        editor_->findChild<QPushButton*>("bt_close")->click();
+        ui_->click("bt_close");
         QVERIFY(!editor_->isVisible());
         QCOMPARE(differences(model_.systemdaten, before), QList<int>());
     }

@@ -4,8 +4,10 @@
 #include "core/system_model.h"
 #include "editors/stations/ksx_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/station_window_fixture.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -21,18 +23,7 @@ constexpr int kColumns = 288;
 constexpr int kFreeStation = 60; // no station in the demo installation either
 
 QVector<int> row(const SystemModel& model, int station) {
-    QVector<int> cells;
-    for (int j = 1; j <= kColumns; ++j)
-        cells << model.unit_daten(station, j);
-    return cells;
-}
-
-QVector<int> allRows(const SystemModel& model) {
-    QVector<int> cells;
-    for (int unit = 0; unit <= 75; ++unit)
-        for (int j = 0; j <= 312; ++j)
-            cells << model.unit_daten(unit, j);
-    return cells;
+    return unitRow(model, station, kColumns);
 }
 
 // A station of the given type whose every shown value is one its list has an entry for.
@@ -45,94 +36,43 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class Ksx200EditorTest : public QObject {
+class Ksx200EditorTest : public QObject, StationWindowFixture<KsxEditor> {
     Q_OBJECT
-
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<KsxEditor> editor_;
-
-    void open() {
-        editor_ = std::make_unique<KsxEditor>(model_);
-        editor_->show();
-    }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    bool shown(const QString& name) { return control<QWidget>(name)->isVisibleTo(editor_.get()); }
-    QStringList shownCaptions() {
-        QStringList texts;
-        for (QLabel* label : editor_->findChildren<QLabel*>())
-            if (label->isVisibleTo(editor_.get()))
-                texts << label->text();
-        for (QGroupBox* frame : editor_->findChildren<QGroupBox*>())
-            if (frame->isVisibleTo(editor_.get()) && !frame->title().isEmpty())
-                texts << frame->title();
-        return texts;
-    }
-    void showStation(int station) { control("KSX_id")->choose(station - KsxEditor::kFirstStation); }
-    void pickText(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    void takeOver() { control<QPushButton>("daten_uebernehmen")->click(); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int station = 48; station <= 71; ++station)
             setCleanStation(model_, station, 0);
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void menuOpensTheWindowOnStation48() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(48, 1) = 7;
         main.model().unit_daten(48, 2) = 3;
-        QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal->findChild<CodeList*>("GID")->currentText();
-            modal->findChild<QPushButton*>("ksx_abbruch")->click();
-        });
-        main.action("ksxdaten_bearbeiten")->trigger();
-        QCOMPARE(seen, QStringLiteral("KSX200:KSX:48:KSX10"));
+        QCOMPARE(shownFromMenu(main, "ksxdaten_bearbeiten"), QStringLiteral("KSX200:KSX:48:KSX10"));
     }
 
     void listsHoldTheirEntries() {
-        QCOMPARE(control("KSX_id")->count(), 24);
-        QCOMPARE(control("KSX_id")->itemText(23), QStringLiteral("71"));
+        QCOMPARE(ui_->control("KSX_id")->count(), 24);
+        QCOMPARE(ui_->control("KSX_id")->itemText(23), QStringLiteral("71"));
         const QStringList types = {"keine", "KSX200", "KSX10", "KSXU-NET", "KSXU-KSX"};
         for (int p = 0; p < types.size(); ++p)
-            QCOMPARE(control("GID")->itemText(p), types[p]);
-        QCOMPARE(control("vor_signal")->count(), 100);
-        QCOMPARE(control("vor_signal")->itemText(99), QStringLiteral("MP3 Datei 99"));
-        QCOMPARE(control("UMakroEingang_7")->count(), 256);
-        QCOMPARE(control("tast_fkt_5")->itemText(255), QStringLiteral("Makro 255"));
-        QCOMPARE(control("UEntprellkurz")->itemText(14), QStringLiteral("15"));
-        QCOMPARE(control("Laut_mikro")->itemText(72), QStringLiteral("72"));
-        QCOMPARE(control("funktion_10_8")->itemText(6), QStringLiteral("Anzeige"));
-        QCOMPARE(control("funktion_10_9")->currentText(), QStringLiteral("sprechen"));
-        QVERIFY(!control("funktion_10_9")->isEnabled());
-        QCOMPARE(control<QCheckBox>("ksx_stoer_3")->toolTip(),
+            QCOMPARE(ui_->control("GID")->itemText(p), types[p]);
+        QCOMPARE(ui_->control("vor_signal")->count(), 100);
+        QCOMPARE(ui_->control("vor_signal")->itemText(99), QStringLiteral("MP3 Datei 99"));
+        QCOMPARE(ui_->control("UMakroEingang_7")->count(), 256);
+        QCOMPARE(ui_->control("tast_fkt_5")->itemText(255), QStringLiteral("Makro 255"));
+        QCOMPARE(ui_->control("UEntprellkurz")->itemText(14), QStringLiteral("15"));
+        QCOMPARE(ui_->control("Laut_mikro")->itemText(72), QStringLiteral("72"));
+        QCOMPARE(ui_->control("funktion_10_8")->itemText(6), QStringLiteral("Anzeige"));
+        QCOMPARE(ui_->control("funktion_10_9")->currentText(), QStringLiteral("sprechen"));
+        QVERIFY(!ui_->control("funktion_10_9")->isEnabled());
+        QCOMPARE(ui_->control<QCheckBox>("ksx_stoer_3")->toolTip(),
                  QStringLiteral("Auswahl LED blinkt während Funktion aktiv"));
-        QCOMPARE(control<QLineEdit>("txt_bez")->maxLength(), 16);
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->maxLength(), 16);
     }
 
     void layoutFollowsTheType_data() {
@@ -208,10 +148,10 @@ private slots:
         showStation(49); // coming from another layout
         showStation(kFreeStation);
         for (const QString& name : visible)
-            QVERIFY2(shown(name), qPrintable(name));
+            QVERIFY2(ui_->isShown(name), qPrintable(name));
         for (const QString& name : hidden)
-            QVERIFY2(!shown(name), qPrintable(name));
-        const QStringList shownTexts = shownCaptions();
+            QVERIFY2(!ui_->isShown(name), qPrintable(name));
+        const QStringList shownTexts = ui_->shownCaptions();
         for (const QString& caption : captions)
             QVERIFY2(shownTexts.contains(caption), qPrintable(caption));
         QVERIFY(prompts_->messages.isEmpty());
@@ -223,7 +163,7 @@ private slots:
         showStation(50);
         const QStringList net = {" -", " FES-Port", " KSX BUS-2", " -", " -", " -", " -", " -"};
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(control<QCheckBox>(QStringLiteral("UStatus_%1").arg(k))->text(), net[k]);
+            QCOMPARE(ui_->control<QCheckBox>(QStringLiteral("UStatus_%1").arg(k))->text(), net[k]);
         showStation(51);
         const QStringList ksx = {" -",
                                  " -",
@@ -234,15 +174,11 @@ private slots:
                                  " Überwachung USB",
                                  " -"};
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(control<QCheckBox>(QStringLiteral("UStatus_%1").arg(k))->text(), ksx[k]);
+            QCOMPARE(ui_->control<QCheckBox>(QStringLiteral("UStatus_%1").arg(k))->text(), ksx[k]);
     }
 
     void pickedValuesAreStored_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("lists");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QVector<int>>("columns");
-        QTest::addColumn<QVector<int>>("values");
+        addPickedValuesColumns();
         const QStringList key1 = {"funktion_10_0", "index_10_0"};
         QTest::newRow("zone 1") << 7 << key1 << QStringList{"Bereich", "Bereich 1"} << QVector<int>{17, 27}
                                 << QVector<int>{1, 0};
@@ -282,29 +218,7 @@ private slots:
             << QStringList{"MP3 Datei 1", "72", "0"} << QVector<int>{4, 5, 6} << QVector<int>{1, 72, 0};
     }
 
-    void pickedValuesAreStored() {
-        QFETCH(int, type);
-        QFETCH(QStringList, lists);
-        QFETCH(QStringList, texts);
-        QFETCH(QVector<int>, columns);
-        QFETCH(QVector<int>, values);
-        setCleanStation(model_, kFreeStation, type);
-        showStation(kFreeStation);
-        for (int j : columns)
-            model_.unit_daten(kFreeStation, j) = 77; // so that the take-over must write each one
-        for (int i = 0; i < lists.size(); ++i)
-            pickText(lists[i], texts[i]);
-        takeOver();
-        for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(model_.unit_daten(kFreeStation, columns[i]), values[i]);
-        QCOMPARE(model_.unit_daten(kFreeStation, 1), type);
-
-        showStation(48);
-        showStation(kFreeStation);
-        for (int i = 0; i < lists.size(); ++i)
-            QCOMPARE(control(lists[i])->currentText(), texts[i]);
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void pickedValuesAreStored() { checkPickedValuesStored(kFreeStation, setCleanStation); }
 
     void checkedBoxesAreStoredAsBits_data() {
         QTest::addColumn<int>("type");
@@ -330,7 +244,7 @@ private slots:
         model_.unit_daten(kFreeStation, column) = 0;
         showStation(kFreeStation);
         for (const QString& box : boxes)
-            control<QCheckBox>(box)->setChecked(true);
+            ui_->control<QCheckBox>(box)->setChecked(true);
         takeOver();
         QCOMPARE(model_.unit_daten(kFreeStation, column), value);
     }
@@ -348,33 +262,24 @@ private slots:
 
     void unchangedTakeOverWritesTheRowBack() {
         QFETCH(int, station);
-        QFETCH(QString, type);
-        model_ = demoInstallation();
-        open();
-        const QVector<int> before = allRows(model_);
-        showStation(station == 53 ? 48 : 53); // another station's values in the controls first
-        showStation(station);
-        QCOMPARE(control("GID")->currentText(), type);
-        takeOver();
-        QCOMPARE(allRows(model_), before);
-        QCOMPARE(model_.aktuelle_unit, station);
-        QVERIFY(prompts_->messages.isEmpty());
+        // another station's values in the controls first
+        checkUnchangedTakeOver(station == 53 ? 48 : 53, [&] { QCOMPARE(model_.aktuelle_unit, station); });
     }
 
     void anEmptySlotIsShownAsItsRowSays() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(49);
         showStation(54);
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("keine"));
         // Priority 0 has no entry; the other fields show the row's zeros, not station 49's values.
         QCOMPARE(prompts_->messages, QStringList{"KSX200 - Daten prüfen"});
-        QCOMPARE(control("KSX_Prio")->currentIndex(), -1);
-        QCOMPARE(control("vor_signal")->currentText(), QStringLiteral("keine"));
-        QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("0"));
+        QCOMPARE(ui_->control("KSX_Prio")->currentIndex(), -1);
+        QCOMPARE(ui_->control("vor_signal")->currentText(), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("0"));
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void valuesNoListCanShowAreReportedAndKept() {
@@ -394,16 +299,16 @@ private slots:
         const QVector<int> before = row(model_, kFreeStation);
         showStation(kFreeStation);
         QCOMPARE(prompts_->messages, QStringList(8, "KSX200 - Daten prüfen"));
-        QCOMPARE(control("KSX_Prio")->currentIndex(), -1);
-        QCOMPARE(control("tast_fkt_0")->currentText(), QStringLiteral("300 ?"));
-        QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("80 ?"));
-        QCOMPARE(control("funktion_10_0")->currentText(), QStringLiteral("9 ?"));
-        QCOMPARE(control("index_10_0")->currentText(), QStringLiteral("7 ?"));
-        QCOMPARE(control("index_10_1")->currentText(), QStringLiteral("60 ?"));
-        QCOMPARE(control("index_10_2")->currentIndex(), -1);
-        QCOMPARE(control("index_10_3")->currentText(), QStringLiteral("5 ?"));
-        QCOMPARE(control("index_10_4")->currentText(), QStringLiteral("251 ?"));
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.0"));
+        QCOMPARE(ui_->control("KSX_Prio")->currentIndex(), -1);
+        QCOMPARE(ui_->control("tast_fkt_0")->currentText(), QStringLiteral("300 ?"));
+        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("80 ?"));
+        QCOMPARE(ui_->control("funktion_10_0")->currentText(), QStringLiteral("9 ?"));
+        QCOMPARE(ui_->control("index_10_0")->currentText(), QStringLiteral("7 ?"));
+        QCOMPARE(ui_->control("index_10_1")->currentText(), QStringLiteral("60 ?"));
+        QCOMPARE(ui_->control("index_10_2")->currentIndex(), -1);
+        QCOMPARE(ui_->control("index_10_3")->currentText(), QStringLiteral("5 ?"));
+        QCOMPARE(ui_->control("index_10_4")->currentText(), QStringLiteral("251 ?"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.0"));
         QCOMPARE(row(model_, kFreeStation), before);
         takeOver();
         QCOMPARE(row(model_, kFreeStation), before);
@@ -425,13 +330,13 @@ private slots:
         model_.unit_daten(kFreeStation, 12) = 80;
         const QVector<int> before = row(model_, kFreeStation);
         showStation(49);
-        pickText("GID", "KSX10");
+        ui_->pick("GID", "KSX10");
         showStation(kFreeStation);
-        QCOMPARE(control("GID")->currentText(), QString::number(code) + " ?");
+        QCOMPARE(ui_->control("GID")->currentText(), QString::number(code) + " ?");
         QCOMPARE(prompts_->messages, messages);
-        QVERIFY(!shown("KSX_BUS"));
-        QVERIFY(!shown("funktion_10_0"));
-        control<QLineEdit>("txt_bez")->setText("Reserve");
+        QVERIFY(!ui_->isShown("KSX_BUS"));
+        QVERIFY(!ui_->isShown("funktion_10_0"));
+        ui_->control<QLineEdit>("txt_bez")->setText("Reserve");
         takeOver();
         QCOMPARE(row(model_, kFreeStation), before);
         QCOMPARE(model_.bez_ksx(kFreeStation - 47), QStringLiteral("Reserve"));
@@ -439,12 +344,12 @@ private slots:
 
     void noTypeStoresNothing() {
         setCleanStation(model_, kFreeStation, -1);
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         showStation(kFreeStation);
-        QCOMPARE(control("GID")->currentIndex(), -1);
-        control<QLineEdit>("txt_bez")->setText("Reserve");
+        QCOMPARE(ui_->control("GID")->currentIndex(), -1);
+        ui_->control<QLineEdit>("txt_bez")->setText("Reserve");
         takeOver();
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.bez_ksx(kFreeStation - 47), QStringLiteral("KSX Nr. 13"));
         QCOMPARE(model_.aktuelle_unit, kFreeStation);
     }
@@ -480,8 +385,8 @@ private slots:
         QFETCH(int, type);
         setCleanStation(model_, 71, type);
         showStation(71);
-        QCOMPARE(control<QLineEdit>("txt_bez")->text(), QStringLiteral("KSX Nr. 24"));
-        control<QLineEdit>("txt_bez")->setText("Dachgeschoss");
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->text(), QStringLiteral("KSX Nr. 24"));
+        ui_->control<QLineEdit>("txt_bez")->setText("Dachgeschoss");
         takeOver();
         QCOMPARE(model_.bez_ksx(24), QStringLiteral("Dachgeschoss"));
         QCOMPARE(model_.bez_ksx(23), QStringLiteral("KSX Nr. 23"));
@@ -492,21 +397,21 @@ private slots:
         for (int j = 2; j <= kColumns; ++j)
             model_.unit_daten(50, j) = j <= 32 ? 9 : 1;
         showStation(50);
-        control<QPushButton>("bt_zuruecksetzen")->click();
+        ui_->click("bt_zuruecksetzen");
         QVector<int> expected = {2, 5, 255, 0, 0, 0, 0, 0, 0, 0, 2, 54, 54};
         expected += QVector<int>(19, 0);
         QCOMPARE(row(model_, 50).mid(0, 32), expected);
         QCOMPARE(row(model_, 50).mid(32), QVector<int>(kColumns - 32, 1));
         QCOMPARE(model_.bez_ksx(3), QStringLiteral("KSX Nr. 3"));
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("2 ?"));
-        QCOMPARE(control("KSX_Prio")->currentText(), QStringLiteral("5"));
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("2 ?"));
+        QCOMPARE(ui_->control("KSX_Prio")->currentText(), QStringLiteral("5"));
 
         // Picking a type shows the reset values, not those of the station before.
-        pickText("GID", "KSX200");
-        QCOMPARE(control("KSX_BUS")->currentText(), QStringLiteral("2"));
-        QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("54"));
-        QCOMPARE(control("tast_fkt_0")->currentText(), QStringLiteral("keine"));
-        QVERIFY(control<QCheckBox>("ksx_stoer_3")->isChecked());
+        ui_->pick("GID", "KSX200");
+        QCOMPARE(ui_->control("KSX_BUS")->currentText(), QStringLiteral("2"));
+        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("54"));
+        QCOMPARE(ui_->control("tast_fkt_0")->currentText(), QStringLiteral("keine"));
+        QVERIFY(ui_->control<QCheckBox>("ksx_stoer_3")->isChecked());
         takeOver();
         QCOMPARE(model_.unit_daten(50, 1), 6);
         QCOMPARE(row(model_, 50).mid(1, 13), expected.mid(1, 13));
@@ -516,23 +421,23 @@ private slots:
     void pickedTypeChangesNothingUntilTakeOver() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
-        pickText("GID", "KSX10");
-        QVERIFY(shown("funktion_10_0"));
-        QCOMPARE(allRows(model_), before);
-        control<QPushButton>("ksx_abbruch")->click();
+        const QVector<int> before = allUnitRows(model_);
+        ui_->pick("GID", "KSX10");
+        QVERIFY(ui_->isShown("funktion_10_0"));
+        QCOMPARE(allUnitRows(model_), before);
+        ui_->click("ksx_abbruch");
         QVERIFY(!editor_->isVisible());
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void stationTypeChangeStartsEveryFunctionKeyAtItsFirstValue() {
         model_ = demoInstallation();
         open();
         showStation(49); // key 2 is group 3
-        pickText("GID", "KSX200");
-        pickText("GID", "KSX10");
-        QCOMPARE(control("funktion_10_1")->currentText(), QStringLiteral("Gruppe"));
-        QCOMPARE(control("index_10_1")->currentIndex(), 0);
+        ui_->pick("GID", "KSX200");
+        ui_->pick("GID", "KSX10");
+        QCOMPARE(ui_->control("funktion_10_1")->currentText(), QStringLiteral("Gruppe"));
+        QCOMPARE(ui_->control("index_10_1")->currentIndex(), 0);
         takeOver();
         QCOMPARE(model_.unit_daten(49, 28), 1);
     }
@@ -542,17 +447,17 @@ private slots:
         model_.unit_daten(kFreeStation, 20) = 2;
         model_.unit_daten(kFreeStation, 30) = 7;
         showStation(kFreeStation);
-        CodeList* values = control("index_10_3");
+        CodeList* values = ui_->control("index_10_3");
         QCOMPARE(values->currentText(), QStringLiteral("Gruppe 7"));
-        pickText("funktion_10_3", "Funktion");
+        ui_->pick("funktion_10_3", "Funktion");
         QCOMPARE(values->count(), 250);
         QCOMPARE(values->currentText(), QStringLiteral("Makro 1"));
         QVERIFY(values->isEnabled());
-        pickText("funktion_10_3", "Sammelruf");
+        ui_->pick("funktion_10_3", "Sammelruf");
         QCOMPARE(values->count(), 1);
         QCOMPARE(values->currentText(), QStringLiteral("-"));
         QVERIFY(!values->isEnabled());
-        pickText("funktion_10_3", "Bereich");
+        ui_->pick("funktion_10_3", "Bereich");
         QCOMPARE(values->count(), 256);
         QCOMPARE(values->itemText(255), QStringLiteral("Bereich 256"));
     }
@@ -564,24 +469,14 @@ private slots:
         QTest::newRow("no number") << "fünfzig";
     }
 
-    void typedStationNumbersOutsideTheWindowAreRefused() {
-        QFETCH(QString, typed);
-        const QVector<int> before = allRows(model_);
-        control("KSX_id")->lineEdit()->setText(typed);
-        takeOver();
-        control("KSX_id")->lineEdit()->setText(typed);
-        control<QPushButton>("bt_zuruecksetzen")->click();
-        QCOMPARE(prompts_->messages.size(), 2);
-        QCOMPARE(control("KSX_id")->currentText(), QStringLiteral("48"));
-        QCOMPARE(allRows(model_), before);
-    }
+    void typedStationNumbersOutsideTheWindowAreRefused() { checkTypedStationNumberRefused(); }
 
     void typedStationNumberShowsThatStation() {
         setCleanStation(model_, 66, 7);
-        control("KSX_id")->lineEdit()->setText("66");
-        emit control("KSX_id")->lineEdit()->editingFinished();
+        ui_->control("KSX_id")->lineEdit()->setText("66");
+        emit ui_->control("KSX_id")->lineEdit()->editingFinished();
         QCOMPARE(model_.aktuelle_unit, 66);
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("KSX10"));
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("KSX10"));
     }
 
     void takeOverReportsAKeyTextNamingNoEntry() {
@@ -589,8 +484,8 @@ private slots:
         model_.unit_daten(kFreeStation, 17) = 1;
         model_.unit_daten(kFreeStation, 27) = 4;
         showStation(kFreeStation);
-        control("index_10_0")->lineEdit()->setText("Nirgendwo"); // typed, not yet confirmed
-        pickText("Laut_mikro", "30");
+        ui_->control("index_10_0")->lineEdit()->setText("Nirgendwo"); // typed, not yet confirmed
+        ui_->pick("Laut_mikro", "30");
         takeOver();
         QCOMPARE(prompts_->messages, QStringList{"Daten übernehmen KSX"});
         QCOMPARE(model_.unit_daten(kFreeStation, 27), 4);
@@ -601,7 +496,7 @@ private slots:
         setCleanStation(model_, kFreeStation, 6);
         model_.unit_daten(kFreeStation, 40) = 5;
         showStation(kFreeStation);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.5"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.5"));
         takeOver();
         QCOMPARE(model_.unit_daten(kFreeStation, 40), 5);
     }
@@ -619,12 +514,12 @@ private slots:
             expected.systemdaten(labelAddress(LabelKind::Ksx, 1, i + 1)) =
                 i < label.size() ? static_cast<std::uint8_t>(label[i]) : 0;
 
-        pickText("tast_fkt_2", shownLabel(model_.bez_makro(17)));
-        control<QLineEdit>("txt_bez")->setText(QString::fromLatin1(label));
+        ui_->pick("tast_fkt_2", shownLabel(model_.bez_makro(17)));
+        ui_->control<QLineEdit>("txt_bez")->setText(QString::fromLatin1(label));
         takeOver();
         showStation(49);
-        pickText("funktion_10_1", "PGS");
-        pickText("index_10_1", shownLabel(model_.bez_gruppe(9)));
+        ui_->pick("funktion_10_1", "PGS");
+        ui_->pick("index_10_1", shownLabel(model_.bez_gruppe(9)));
         takeOver();
         QVERIFY(!tabellen_packen(model_));
         QCOMPARE(differences(model_.systemdaten, expected.systemdaten, 0), QList<int>());

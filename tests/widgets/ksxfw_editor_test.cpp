@@ -4,8 +4,10 @@
 #include "core/system_model.h"
 #include "editors/stations/ksxfw_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/station_window_fixture.h"
+#include "support/unit_rows.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 
@@ -22,18 +24,7 @@ constexpr int kKsxfw = 4;
 constexpr int kFes = 11;
 
 QVector<int> row(const SystemModel& model, int station) {
-    QVector<int> cells;
-    for (int j = 1; j <= kColumns; ++j)
-        cells << model.unit_daten(station, j);
-    return cells;
-}
-
-QVector<int> allRows(const SystemModel& model) {
-    QVector<int> cells;
-    for (int unit = 0; unit <= 75; ++unit)
-        for (int j = 0; j <= 312; ++j)
-            cells << model.unit_daten(unit, j);
-    return cells;
+    return unitRow(model, station, kColumns);
 }
 
 // A station of the given type whose every shown value is one its list has an entry for.
@@ -46,100 +37,48 @@ void setCleanStation(SystemModel& model, int station, int type) {
 }
 } // namespace
 
-class KsxfwEditorTest : public QObject {
+class KsxfwEditorTest : public QObject, StationWindowFixture<KsxfwEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<KsxfwEditor> editor_;
-
-    void open() {
-        editor_ = std::make_unique<KsxfwEditor>(model_);
-        editor_->show();
-    }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    bool shown(const QString& name) { return control<QWidget>(name)->isVisibleTo(editor_.get()); }
-    QStringList shownTexts() {
-        QStringList texts;
-        for (QLabel* label : editor_->findChildren<QLabel*>())
-            if (label->isVisibleTo(editor_.get()))
-                texts << label->text();
-        for (QGroupBox* frame : editor_->findChildren<QGroupBox*>())
-            if (frame->isVisibleTo(editor_.get()) && !frame->title().isEmpty())
-                texts << frame->title();
-        for (QCheckBox* box : editor_->findChildren<QCheckBox*>())
-            if (box->isVisibleTo(editor_.get()))
-                texts << box->text();
-        return texts;
-    }
-    void showStation(int station) { control("KSX_id")->choose(station - KsxfwEditor::kFirstStation); }
-    void pickText(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    void takeOver() { control<QPushButton>("daten_uebernehmen")->click(); }
+    QStringList shownTexts() const { return ui_->shownCaptions() + ui_->shownBoxTexts(); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int station = 44; station <= 47; ++station)
             setCleanStation(model_, station, 0);
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void menuOpensTheWindowOnStation44() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(44, 1) = kFes;
-        QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
-                   modal->findChild<CodeList*>("KSX_id")->currentText() + ":" +
-                   modal->findChild<CodeList*>("GID")->currentText();
-            modal->findChild<QPushButton*>("ksx_abbruch")->click();
-        });
-        main.action("ksxfwdaten_bearbeiten")->trigger();
-        QCOMPARE(seen, QStringLiteral("KSXFW:FES:44:FES"));
+        QCOMPARE(shownFromMenu(main, "ksxfwdaten_bearbeiten"), QStringLiteral("KSXFW:FES:44:FES"));
     }
 
     void listsHoldTheirEntries() {
-        QCOMPARE(control("KSX_id")->count(), 4);
-        QCOMPARE(control("KSX_id")->itemText(3), QStringLiteral("47"));
-        QCOMPARE(control("GID")->itemText(2), QStringLiteral("FES"));
+        QCOMPARE(ui_->control("KSX_id")->count(), 4);
+        QCOMPARE(ui_->control("KSX_id")->itemText(3), QStringLiteral("47"));
+        QCOMPARE(ui_->control("GID")->itemText(2), QStringLiteral("FES"));
         const QStringList keyTypes = {"nicht belegt", "Bereich", "Gruppe", "Generalruf"};
         for (int p = 0; p < keyTypes.size(); ++p)
-            QCOMPARE(control("tasten_typ_1")->itemText(p), keyTypes[p]);
-        QCOMPARE(control("alarm_taste_wert")->count(), 256);
-        QCOMPARE(control("warnsignal")->itemText(99), QStringLiteral("MP3 Datei 99"));
-        QCOMPARE(control("dauer_vorsignal")->count(), 11);
-        QCOMPARE(control("V_raeumungssignal")->itemText(72), QStringLiteral("72"));
-        QCOMPARE(control<QLineEdit>("txt_bez")->maxLength(), 16);
+            QCOMPARE(ui_->control("tasten_typ_1")->itemText(p), keyTypes[p]);
+        QCOMPARE(ui_->control("alarm_taste_wert")->count(), 256);
+        QCOMPARE(ui_->control("warnsignal")->itemText(99), QStringLiteral("MP3 Datei 99"));
+        QCOMPARE(ui_->control("dauer_vorsignal")->count(), 11);
+        QCOMPARE(ui_->control("V_raeumungssignal")->itemText(72), QStringLiteral("72"));
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->maxLength(), 16);
     }
 
     void typesStartWithTheirStartValues() {
-        pickText("GID", "KSXFW");
-        QCOMPARE(control("KSX_BUS")->currentText(), QStringLiteral("1"));
-        QCOMPARE(control("vor_signal")->currentText(), QStringLiteral("keine"));
-        QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("56"));
-        QCOMPARE(control("Laut_mikro")->currentText(), QStringLiteral("56"));
-        pickText("GID", "FES");
-        QCOMPARE(control("laut_pilot")->currentText(), QStringLiteral("65"));
+        ui_->pick("GID", "KSXFW");
+        QCOMPARE(ui_->control("KSX_BUS")->currentText(), QStringLiteral("1"));
+        QCOMPARE(ui_->control("vor_signal")->currentText(), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("56"));
+        QCOMPARE(ui_->control("Laut_mikro")->currentText(), QStringLiteral("56"));
+        ui_->pick("GID", "FES");
+        QCOMPARE(ui_->control("laut_pilot")->currentText(), QStringLiteral("65"));
         QCOMPARE(model_.unit_daten(44, 1), 0);
     }
 
@@ -199,9 +138,9 @@ private slots:
         showStation(45); // coming from another layout
         showStation(46);
         for (const QString& name : visible)
-            QVERIFY2(shown(name), qPrintable(name));
+            QVERIFY2(ui_->isShown(name), qPrintable(name));
         for (const QString& name : hidden)
-            QVERIFY2(!shown(name), qPrintable(name));
+            QVERIFY2(!ui_->isShown(name), qPrintable(name));
         const QStringList seen = shownTexts();
         for (const QString& text : texts)
             QVERIFY2(seen.contains(text), qPrintable(text));
@@ -210,11 +149,7 @@ private slots:
     }
 
     void pickedValuesAreStored_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("lists");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QVector<int>>("columns");
-        QTest::addColumn<QVector<int>>("values");
+        addPickedValuesColumns();
         QTest::newRow("key 2 group 7")
             << kKsxfw << QStringList{"tasten_typ_1", "tast_wert_1"} << QStringList{"Gruppe", "Gruppe 7"}
             << QVector<int>{13, 14} << QVector<int>{2, 7};
@@ -245,40 +180,18 @@ private slots:
             << QVector<int>{3, 4, 5, 6, 7, 9, 10, 15, 16} << QVector<int>{10, 72, 1, 72, 0, 5, 0, 72, 1};
     }
 
-    void pickedValuesAreStored() {
-        QFETCH(int, type);
-        QFETCH(QStringList, lists);
-        QFETCH(QStringList, texts);
-        QFETCH(QVector<int>, columns);
-        QFETCH(QVector<int>, values);
-        setCleanStation(model_, 47, type);
-        showStation(47);
-        for (int j : columns)
-            model_.unit_daten(47, j) = 77; // so that the take-over must write each one
-        for (int i = 0; i < lists.size(); ++i)
-            pickText(lists[i], texts[i]);
-        takeOver();
-        for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(model_.unit_daten(47, columns[i]), values[i]);
-        QCOMPARE(model_.unit_daten(47, 1), type);
-
-        showStation(44);
-        showStation(47);
-        for (int i = 0; i < lists.size(); ++i)
-            QCOMPARE(control(lists[i])->currentText(), texts[i]);
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void pickedValuesAreStored() { checkPickedValuesStored(47, setCleanStation); }
 
     void aKeyWithoutValueGetsTheFirstOne() {
         setCleanStation(model_, 47, kKsxfw);
         showStation(47);
-        pickText("tasten_typ_1", "Bereich");
-        QCOMPARE(control("tast_wert_1")->currentIndex(), -1);
-        QVERIFY(control("tast_wert_1")->isEnabled());
+        ui_->pick("tasten_typ_1", "Bereich");
+        QCOMPARE(ui_->control("tast_wert_1")->currentIndex(), -1);
+        QVERIFY(ui_->control("tast_wert_1")->isEnabled());
         takeOver();
         QCOMPARE(model_.unit_daten(47, 13), 1);
         QCOMPARE(model_.unit_daten(47, 14), 0);
-        QCOMPARE(control("tast_wert_1")->currentText(), QStringLiteral("Bereich 1"));
+        QCOMPARE(ui_->control("tast_wert_1")->currentText(), QStringLiteral("Bereich 1"));
     }
 
     void checkedFunctionBoxesAreStoredAsBits_data() {
@@ -298,7 +211,7 @@ private slots:
         setCleanStation(model_, 45, type);
         model_.unit_daten(45, column) = 0x80; // a bit without a box
         showStation(45);
-        control<QCheckBox>(QStringLiteral("ksxfw_stoer_%1").arg(box))->setChecked(true);
+        ui_->control<QCheckBox>(QStringLiteral("ksxfw_stoer_%1").arg(box))->setChecked(true);
         takeOver();
         QCOMPARE(model_.unit_daten(45, column), 0x80 | value);
     }
@@ -313,16 +226,7 @@ private slots:
 
     void unchangedTakeOverWritesTheRowBack() {
         QFETCH(int, station);
-        QFETCH(QString, type);
-        model_ = demoInstallation();
-        open();
-        const QVector<int> before = allRows(model_);
-        showStation(station == 45 ? 44 : 45); // another station's values in the controls first
-        showStation(station);
-        QCOMPARE(control("GID")->currentText(), type);
-        takeOver();
-        QCOMPARE(allRows(model_), before);
-        QVERIFY(prompts_->messages.isEmpty());
+        checkUnchangedTakeOver(station == 45 ? 44 : 45); // another station's values in the controls first
     }
 
     void keyTypesWithoutEntry_data() {
@@ -346,8 +250,8 @@ private slots:
         model_.unit_daten(45, 14) = static_cast<std::int16_t>(value);
         const QVector<int> before = row(model_, 45);
         showStation(45);
-        QCOMPARE(control("tasten_typ_1")->currentText(), QString::number(keyType) + " ?");
-        QCOMPARE(control("tast_wert_1")->currentText(), valueShown);
+        QCOMPARE(ui_->control("tasten_typ_1")->currentText(), QString::number(keyType) + " ?");
+        QCOMPARE(ui_->control("tast_wert_1")->currentText(), valueShown);
         QCOMPARE(prompts_->messages, messages);
         takeOver();
         QCOMPARE(row(model_, 45), before);
@@ -361,10 +265,10 @@ private slots:
         const QVector<int> before = row(model_, 45);
         showStation(45);
         QCOMPARE(prompts_->messages, QStringList(4, "KSXFW"));
-        QCOMPARE(control("alarm_taste_wert")->currentText(), QStringLiteral("300 ?"));
-        QCOMPARE(control("KSX_BUS")->currentText(), QStringLiteral("3 ?"));
-        QCOMPARE(control("Laut_vor")->currentText(), QStringLiteral("80 ?"));
-        QCOMPARE(control("tast_wert_1")->currentText(), QStringLiteral("60 ?"));
+        QCOMPARE(ui_->control("alarm_taste_wert")->currentText(), QStringLiteral("300 ?"));
+        QCOMPARE(ui_->control("KSX_BUS")->currentText(), QStringLiteral("3 ?"));
+        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("80 ?"));
+        QCOMPARE(ui_->control("tast_wert_1")->currentText(), QStringLiteral("60 ?"));
         QCOMPARE(row(model_, 45), before);
         takeOver();
         QCOMPARE(row(model_, 45), before);
@@ -383,14 +287,14 @@ private slots:
         QFETCH(QStringList, messages);
         setCleanStation(model_, 46, code);
         model_.unit_daten(46, 2) = 7;
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         setCleanStation(model_, 45, kFes);
         showStation(45);
         showStation(46);
-        QCOMPARE(control("GID")->currentText(), QString::number(code) + " ?");
-        QCOMPARE(control("KSX_Prio")->currentText(), QStringLiteral("7"));
+        QCOMPARE(ui_->control("GID")->currentText(), QString::number(code) + " ?");
+        QCOMPARE(ui_->control("KSX_Prio")->currentText(), QStringLiteral("7"));
         QCOMPARE(prompts_->messages, messages);
-        control<QLineEdit>("txt_bez")->setText("Reserve");
+        ui_->control<QLineEdit>("txt_bez")->setText("Reserve");
         takeOver();
         QCOMPARE(row(model_, 46), before.mid(46 * 313 + 1, kColumns));
         QCOMPARE(model_.bez_ksxfw(3), QStringLiteral("Reserve"));
@@ -399,19 +303,19 @@ private slots:
     void resetOfStation45() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
+        const QVector<int> before = allUnitRows(model_);
         const QString label = model_.bez_ksxfw(2);
         showStation(45);
-        control<QPushButton>("bt_zuruecksetzen")->click();
+        ui_->click("bt_zuruecksetzen");
         QVector<int> expected(kColumns, 0);
         expected[5 - 1] = 1;
         expected[6 - 1] = 68;
         expected[7 - 1] = 68;
         QCOMPARE(row(model_, 45), expected);
-        QCOMPARE(control("GID")->currentText(), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("GID")->currentText(), QStringLiteral("keine"));
         QCOMPARE(model_.bez_ksxfw(2), label);
         showStation(44);
-        QVector<int> after = allRows(model_);
+        QVector<int> after = allUnitRows(model_);
         for (int j = 1; j <= kColumns; ++j)
             after[45 * 313 + j] = before[45 * 313 + j];
         QCOMPARE(after, before);
@@ -420,15 +324,15 @@ private slots:
     void pickedTypeChangesNothingUntilTakeOver() {
         model_ = demoInstallation();
         open();
-        const QVector<int> before = allRows(model_);
-        pickText("GID", "FES");
-        QVERIFY(shown("laut_pilot"));
+        const QVector<int> before = allUnitRows(model_);
+        ui_->pick("GID", "FES");
+        QVERIFY(ui_->isShown("laut_pilot"));
         showStation(45);
         showStation(44);
-        pickText("GID", "keine");
-        control<QPushButton>("ksx_abbruch")->click();
+        ui_->pick("GID", "keine");
+        ui_->click("ksx_abbruch");
         QVERIFY(!editor_->isVisible());
-        QCOMPARE(allRows(model_), before);
+        QCOMPARE(allUnitRows(model_), before);
     }
 
     void labelIsStoredForEveryType_data() {
@@ -442,8 +346,8 @@ private slots:
         QFETCH(int, type);
         setCleanStation(model_, 47, type);
         showStation(47);
-        QCOMPARE(control<QLineEdit>("txt_bez")->text(), QStringLiteral("KSXFW Nr. 4"));
-        control<QLineEdit>("txt_bez")->setText("Tiefgarage");
+        QCOMPARE(ui_->control<QLineEdit>("txt_bez")->text(), QStringLiteral("KSXFW Nr. 4"));
+        ui_->control<QLineEdit>("txt_bez")->setText("Tiefgarage");
         takeOver();
         QCOMPARE(model_.bez_ksxfw(4), QStringLiteral("Tiefgarage"));
         QCOMPARE(model_.bez_ksxfw(3), QStringLiteral("KSXFW Nr. 3"));
@@ -456,40 +360,30 @@ private slots:
         QTest::newRow("no number") << "vier";
     }
 
-    void typedStationNumbersOutsideTheWindowAreRefused() {
-        QFETCH(QString, typed);
-        const QVector<int> before = allRows(model_);
-        control("KSX_id")->lineEdit()->setText(typed);
-        takeOver();
-        control("KSX_id")->lineEdit()->setText(typed);
-        control<QPushButton>("bt_zuruecksetzen")->click();
-        QCOMPARE(prompts_->messages.size(), 2);
-        QCOMPARE(control("KSX_id")->currentText(), QStringLiteral("44"));
-        QCOMPARE(allRows(model_), before);
-    }
+    void typedStationNumbersOutsideTheWindowAreRefused() { checkTypedStationNumberRefused(); }
 
     void typedVolumeThatIsNoEntry() {
         setCleanStation(model_, 45, kFes);
         model_.unit_daten(45, 6) = 40;
         showStation(45);
-        control("laut_pilot")->lineEdit()->setText("80"); // typed, not yet confirmed
-        pickText("laut_aux", "30");
+        ui_->control("laut_pilot")->lineEdit()->setText("80"); // typed, not yet confirmed
+        ui_->pick("laut_aux", "30");
         takeOver();
         QCOMPARE(prompts_->messages, QStringList{"KSXFW"});
         QCOMPARE(model_.unit_daten(45, 6), 40);
         QCOMPARE(model_.unit_daten(45, 7), 30);
 
-        control("laut_pilot")->lineEdit()->setText("80");
-        emit control("laut_pilot")->lineEdit()->editingFinished();
+        ui_->control("laut_pilot")->lineEdit()->setText("80");
+        emit ui_->control("laut_pilot")->lineEdit()->editingFinished();
         QCOMPARE(prompts_->messages.size(), 2);
-        QCOMPARE(control("laut_pilot")->currentText(), QStringLiteral("40"));
+        QCOMPARE(ui_->control("laut_pilot")->currentText(), QStringLiteral("40"));
     }
 
     void versionLabelShowsColumn10() {
         setCleanStation(model_, 45, kFes);
         model_.unit_daten(45, 10) = 7;
         showStation(45);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.7"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.7"));
     }
 
     void roundTripThroughTheImageChangesOnlyTheEditedBytes() {
@@ -504,11 +398,11 @@ private slots:
             expected.systemdaten(labelAddress(LabelKind::Ksxfw, 2, i + 1)) =
                 i < label.size() ? static_cast<std::uint8_t>(label[i]) : 0;
 
-        pickText("tast_wert_1", shownLabel(model_.bez_gruppe(9)));
+        ui_->pick("tast_wert_1", shownLabel(model_.bez_gruppe(9)));
         takeOver();
         showStation(45);
-        pickText("tast_wert_2", shownLabel(model_.bez_bereich(20)));
-        control<QLineEdit>("txt_bez")->setText(QString::fromLatin1(label));
+        ui_->pick("tast_wert_2", shownLabel(model_.bez_bereich(20)));
+        ui_->control<QLineEdit>("txt_bez")->setText(QString::fromLatin1(label));
         takeOver();
         QVERIFY(!tabellen_packen(model_));
         QCOMPARE(differences(model_.systemdaten, expected.systemdaten, 0), QList<int>());

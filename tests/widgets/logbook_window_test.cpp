@@ -1,6 +1,8 @@
 #include "core/logbook_file.h"
 #include "core/system_model.h"
 #include "logbook/logbook_window.h"
+#include "support/editor_driver.h"
+#include "support/grid_pointer.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
@@ -22,21 +24,6 @@ void setEntry(SystemModel& model, int e, const int (&bytes)[16]) {
     for (int k = 1; k <= 16; ++k)
         model.logbuchdaten(e, k) = static_cast<std::uint8_t>(bytes[k - 1]);
 }
-
-QStringList rowTexts(const GridTable& grid, int row) {
-    QStringList texts;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        texts << grid.text(row, c);
-    return texts;
-}
-
-QList<int> shownRows(const GridTable& grid) {
-    QList<int> rows;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.isRowShown(r))
-            rows << r;
-    return rows;
-}
 } // namespace
 
 class LogbookWindowTest : public QObject {
@@ -45,18 +32,15 @@ class LogbookWindowTest : public QObject {
     SystemModel model_;
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<LogbookWindow> window_;
+    std::unique_ptr<EditorDriver> ui_;
     QTemporaryDir folder_;
 
     void open() {
         window_ = std::make_unique<LogbookWindow>(model_);
+        ui_ = std::make_unique<EditorDriver>(*window_);
         window_->show();
     }
-    GridTable& grid() { return *window_->findChild<GridTable*>("grid_log"); }
-    void trigger(const char* action) {
-        QAction* entry = window_->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(entry, action);
-        entry->trigger();
-    }
+    GridTable& grid() { return *ui_->control<GridTable>("grid_log"); }
     QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
 private slots:
@@ -66,6 +50,7 @@ private slots:
         prompts_ = std::make_unique<RecordingPrompts>();
     }
     void cleanup() {
+        ui_.reset();
         window_.reset();
         prompts_.reset();
     }
@@ -116,7 +101,7 @@ private slots:
         const auto saved = model_.logbuchdaten;
         open();
         prompts_->nextFileName = path("anlage.log");
-        trigger("Action_Logbuch_Speichern");
+        ui_->trigger("Action_Logbuch_Speichern");
         QCOMPARE(prompts_->messages, QStringList{});
         QCOMPARE(prompts_->dialogs.value(0),
                  (QStringList{"Korvanta", folder_.path(), "Logbuchdaten (*.log)"}));
@@ -125,7 +110,7 @@ private slots:
         setEntry(model_, 5, kReset);
         open();
         QCOMPARE(shownRows(grid()), QList<int>{5});
-        trigger("Action_Logbuch_Laden");
+        ui_->trigger("Action_Logbuch_Laden");
         QCOMPARE(prompts_->messages, QStringList{});
         QVERIFY(model_.logbuchdaten == saved);
         QCOMPARE(shownRows(grid()), (QList<int>{3, 17}));
@@ -163,7 +148,7 @@ private slots:
         const auto before = model_.logbuchdaten;
         open();
         prompts_->nextFileName = file.isEmpty() ? QString() : path(qPrintable(file));
-        trigger("Action_Logbuch_Laden");
+        ui_->trigger("Action_Logbuch_Laden");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY2(prompts_->messages.first().contains(message), qPrintable(prompts_->messages.first()));
         QVERIFY(model_.logbuchdaten == before);
@@ -173,9 +158,9 @@ private slots:
     void failedSaveIsReportedWithItsNumber() {
         setEntry(model_, 1, kReset);
         open();
-        trigger("Action_Logbuch_Speichern");
+        ui_->trigger("Action_Logbuch_Speichern");
         prompts_->nextFileName = path("kein/Ordner/anlage.log");
-        trigger("Action_Logbuch_Speichern");
+        ui_->trigger("Action_Logbuch_Speichern");
         QCOMPARE(prompts_->messages.size(), 2);
         QCOMPARE(prompts_->messages.at(0), QStringLiteral("Datei speichern. Fehler Nr.: 32755"));
         QVERIFY2(prompts_->messages.at(1).startsWith("Datei speichern. Fehler Nr.: "),
@@ -185,7 +170,7 @@ private slots:
 
     void closeButtonClosesTheWindow() {
         open();
-        window_->findChild<QPushButton*>("beende_log")->click();
+        ui_->click("beende_log");
         QVERIFY(!window_->isVisible());
     }
 };

@@ -2,8 +2,10 @@
 #include "core/system_model.h"
 #include "schedules/macro_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
@@ -36,86 +38,52 @@ void setMacro(SystemModel& model, int m, const Fields& fields) {
 }
 } // namespace
 
-class MacroEditorTest : public QObject {
+class MacroEditorTest : public QObject, WindowFixture<MacroEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<MacroEditor> editor_;
-
     void open() {
-        editor_ = std::make_unique<MacroEditor>(model_);
-        editor_->show();
+        WindowFixture::open();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    CodeList* field(int f) { return control(QStringLiteral("mak_daten_%1").arg(f)); }
-    QCheckBox* relay(int k) { return control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
-    GridTable* grid() { return control<GridTable>("grid_makro"); }
-    void choose(int m) { control("ma_nr")->choose(m - 1); }
-    void pick(CodeList* list, const QString& text) {
-        const int position = list->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list->objectName() + ": " + text));
-        list->setCurrentIndex(position);
-        emit list->activated(position);
-    }
-    void click(const QString& button) { control<QPushButton>(button)->click(); }
-    void takeOver() { click("daten_aendern"); }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid()->cellRect(row, column).center();
-        QWidget* target = grid()->childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid(), point));
-    }
+    CodeList* field(int f) { return ui_->control(QStringLiteral("mak_daten_%1").arg(f)); }
+    QCheckBox* relay(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
+    GridTable* grid() { return ui_->control<GridTable>("grid_makro"); }
+    void choose(int m) { ui_->control("ma_nr")->choose(m - 1); }
+    void takeOver() { ui_->click("daten_aendern"); }
     // What the panel shows, list by list.
     QStringList panel() {
         QStringList shown;
         for (int f : {1, 2, 3, 5, 6, 8, 10, 11, 12, 13})
             shown << field(f)->currentText();
         for (const char* box : {"kontakt", "Sprachalarm"})
-            shown << QString::number(control<QCheckBox>(box)->isChecked());
+            shown << QString::number(ui_->control<QCheckBox>(box)->isChecked());
         for (int k = 1; k <= 8; ++k)
             shown << QString::number(relay(k)->isChecked());
         for (int bus = 0; bus < 4; ++bus)
-            shown << control(QStringLiteral("AUX_wahl_%1").arg(bus))->currentText();
-        shown << control<QLineEdit>("txt_bez")->text();
+            shown << ui_->control(QStringLiteral("AUX_wahl_%1").arg(bus))->currentText();
+        shown << ui_->control<QLineEdit>("txt_bez")->text();
         return shown;
     }
 
 private slots:
     void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation());
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void macroMenuOpensTheWindowOnTheModel() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().makrodaten(3, 1) = 7;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* macros = modal->findChild<GridTable*>("grid_makro");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" + macros->text(3, 1);
-            modal->findChild<CodeList*>("ma_nr")->choose(2);
-            modal->findChild<CodeList*>("mak_daten_2")->choose(33);
-            modal->findChild<QPushButton*>("daten_aendern")->click();
-            modal->close();
+        openFromMenu(main, "oeffne_makros", [&](QWidget& modal) {
+            auto* macros = modal.findChild<GridTable*>("grid_makro");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" + macros->text(3, 1);
+            modal.findChild<CodeList*>("ma_nr")->choose(2);
+            modal.findChild<CodeList*>("mak_daten_2")->choose(33);
+            modal.findChild<QPushButton*>("daten_aendern")->click();
+            modal.close();
         });
-        main.action("oeffne_makros")->trigger();
         QCOMPARE(seen, QStringLiteral("Makros:Makros:7"));
         QCOMPARE(main.model().makrodaten(3, 2), 33);
     }
@@ -131,7 +99,7 @@ private slots:
         QCOMPARE(grid()->text(2, 7), QStringLiteral("5"));
         QCOMPARE(grid()->text(2, 14), QStringLiteral("Alarm"));
         QVERIFY(!grid()->isRowShown(11));
-        QCOMPARE(control("ma_nr")->count(), 255);
+        QCOMPARE(ui_->control("ma_nr")->count(), 255);
         QCOMPARE(field(1)->count(), 15);
         QCOMPARE(field(1)->itemText(14), QStringLiteral("14-Lautstärke Zone -"));
         QCOMPARE(field(5)->itemText(0), QStringLiteral("Durchläufe"));
@@ -161,8 +129,8 @@ private slots:
         choose(7);
         const QStringList byNumber = panel();
         choose(1);
-        clickCell(7, 0);
-        QCOMPARE(control("ma_nr")->currentText(), QStringLiteral("7"));
+        clickCell(*grid(), 7, 0);
+        QCOMPARE(ui_->control("ma_nr")->currentText(), QStringLiteral("7"));
         QCOMPARE(panel(), byNumber);
         takeOver();
         QCOMPARE(macro(model_, 7), fields);
@@ -192,12 +160,12 @@ private slots:
         QFETCH(bool, ticked);
         model_.makrodaten(2, 4) = static_cast<std::uint8_t>(stored);
         choose(2);
-        auto* contact = control<QCheckBox>("kontakt");
+        auto* contact = ui_->control<QCheckBox>("kontakt");
         QCOMPARE(contact->isChecked(), ticked);
         contact->click();
         takeOver();
         QCOMPARE(model_.makrodaten(2, 4), 1 - stored);
-        QVERIFY(control<QLabel>("Label_Makros_4")->toolTip().contains(QStringLiteral("Eingang aus")));
+        QVERIFY(ui_->control<QLabel>("Label_Makros_4")->toolTip().contains(QStringLiteral("Eingang aus")));
     }
 
     void relaysAreTheBitsOfField7() {
@@ -238,14 +206,14 @@ private slots:
         choose(7);
         QStringList shown;
         for (int bus = 0; bus < 4; ++bus)
-            shown << control(QStringLiteral("AUX_wahl_%1").arg(bus))->currentText();
+            shown << ui_->control(QStringLiteral("AUX_wahl_%1").arg(bus))->currentText();
         QCOMPARE(shown, (QStringList{"4", "1", "2", "3"}));
 
         model_.makrodaten(7, 14) = 0;
         choose(7);
         const QStringList picks = {"4", "1", "2", "3"};
         for (int bus = 0; bus < 4; ++bus)
-            pick(control(QStringLiteral("AUX_wahl_%1").arg(bus)), picks[bus]);
+            ui_->pick(QStringLiteral("AUX_wahl_%1").arg(bus), picks[bus]);
         takeOver();
         QCOMPARE(model_.makrodaten(7, 14), 198);
     }
@@ -272,7 +240,7 @@ private slots:
         model_.makrodaten(6, 1) = static_cast<std::uint8_t>(action);
         model_.makrodaten(6, 3) = 5;
         choose(6);
-        QCOMPARE(control<QLabel>("Label_Makros_3")->text(), caption);
+        QCOMPARE(ui_->control<QLabel>("Label_Makros_3")->text(), caption);
         QCOMPARE(field(3)->count(), entries);
         QCOMPARE(field(3)->currentText(), fifth);
         QCOMPARE(field(13)->count(), volumeSteps + 1);
@@ -307,7 +275,7 @@ private slots:
                                            "mak_daten_13", "AUX_wahl_2"};
         QStringList found;
         for (const QString& name : panelControls)
-            if (control<QWidget>(name)->isEnabled())
+            if (ui_->control<QWidget>(name)->isEnabled())
                 found << name;
         enabled.sort();
         found.sort();
@@ -334,7 +302,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         choose(2); // action 1: type and value enabled
-        pick(field(11), type);
+        ui_->pick("mak_daten_11", type);
         QCOMPARE(field(12)->count(), entries);
         QCOMPARE(field(12)->currentIndex(), 0);
         field(12)->choose(position);
@@ -346,7 +314,7 @@ private slots:
 
     void labelIsTakenOverIntoTheListsToo() {
         choose(5);
-        control<QLineEdit>("txt_bez")->setText("Relais Halle");
+        ui_->control<QLineEdit>("txt_bez")->setText("Relais Halle");
         takeOver();
         QCOMPARE(model_.bez_makro(5), QStringLiteral("Relais Halle"));
         QCOMPARE(grid()->text(5, 14), QStringLiteral("Relais Halle"));
@@ -356,7 +324,7 @@ private slots:
     void nothingHappensWithoutAChosenMacro() {
         const SystemModel before = model_;
         takeOver();
-        click("ma_loeschen");
+        ui_->click("ma_loeschen");
         QVERIFY(model_.makrodaten == before.makrodaten);
     }
 
@@ -364,7 +332,7 @@ private slots:
         const Fields before = macro(model_, 3);
         const QString label = model_.bez_makro(3);
         choose(3);
-        click("ma_loeschen");
+        ui_->click("ma_loeschen");
         QVERIFY(!grid()->isRowShown(3));
         Fields expected = before;
         expected[0] = 0;
@@ -378,7 +346,7 @@ private slots:
     }
 
     void clearAllHidesEveryRowAndKeepsTheLabels() {
-        click("bt_zuruecksetzen");
+        ui_->click("bt_zuruecksetzen");
         for (int m = 1; m <= 255; ++m) {
             QVERIFY(!grid()->isRowShown(m));
             QCOMPARE(macro(model_, m), Fields(kFields, 0));
@@ -390,19 +358,19 @@ private slots:
     void fileOfMacro2AloneHas250Lines() {
         QTemporaryDir folder;
         model_.programmpfad = folder.path();
-        click("bt_zuruecksetzen");
+        ui_->click("bt_zuruecksetzen");
         choose(2);
-        pick(field(1), "1-Signal ein/aus");
-        pick(field(2), "90");
-        pick(field(3), "Alarmton DIN");
-        control<QCheckBox>("kontakt")->setChecked(false);
+        ui_->pick("mak_daten_1", "1-Signal ein/aus");
+        ui_->pick("mak_daten_2", "90");
+        ui_->pick("mak_daten_3", "Alarmton DIN");
+        ui_->control<QCheckBox>("kontakt")->setChecked(false);
         takeOver();
         const QString path = folder.filePath("anlage.makro");
         prompts_->nextFileName = path;
         editor_->findChild<QAction*>("Action_Makros_datei_speichern")->trigger();
         QCOMPARE(prompts_->dialogs.value(0),
                  (QStringList{"Korvanta", folder.path(), QStringLiteral("Makros (*.makro)")}));
-        QCOMPARE(control<QLabel>("Label_Makros_Datei")->text(), path);
+        QCOMPARE(ui_->control<QLabel>("Label_Makros_Datei")->text(), path);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -430,7 +398,7 @@ private slots:
         QVERIFY(!grid()->isRowShown(2));
         QCOMPARE(grid()->text(12, 1), QStringLiteral("8"));
         QCOMPARE(macro(model_, 12).mid(4), before.mid(4));
-        QCOMPARE(control<QLabel>("Label_Makros_Datei")->text(), path);
+        QCOMPARE(ui_->control<QLabel>("Label_Makros_Datei")->text(), path);
 
         // A file cut short is refused whole, with its line.
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -449,8 +417,8 @@ private slots:
     }
 
     void fileButtonsAreHiddenButInTheMenu() {
-        QVERIFY(control<QPushButton>("datei_waehlen")->isHidden());
-        QVERIFY(control<QPushButton>("datei_speichern")->isHidden());
+        QVERIFY(ui_->control<QPushButton>("datei_waehlen")->isHidden());
+        QVERIFY(ui_->control<QPushButton>("datei_speichern")->isHidden());
         QCOMPARE(editor_->findChild<QAction*>("Action_Makros_datei_waehlen")->text(),
                  QStringLiteral("lade aus Datei"));
         QCOMPARE(editor_->findChild<QAction*>("Action_Makros_datei_speichern")->text(),

@@ -2,7 +2,9 @@
 #include "core/frames.h"
 #include "core/system_model.h"
 #include "measure/measure_window.h"
+#include "support/editor_driver.h"
 #include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
 #include "support/manual_timeline.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
@@ -31,14 +33,6 @@ void setRecord(SystemModel& model, int k, int oneKilohertz, int reference, int c
     setImpedance(model, k, 3, current);
     model.messwerte(k, 4, 1) = static_cast<std::int16_t>(tolerance);
 }
-
-QList<int> shownRows(const GridTable& grid) {
-    QList<int> rows;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.isRowShown(r))
-            rows << r;
-    return rows;
-}
 } // namespace
 
 // The window on a main window with a fake port, so that its transfers go through the real session.
@@ -49,6 +43,7 @@ class MeasureWindowTest : public QObject {
     std::unique_ptr<RecordingPrompts> prompts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<MeasureWindow> window_;
+    std::unique_ptr<EditorDriver> ui_;
     QTemporaryDir folder_;
 
     SystemModel& model() { return main_->model(); }
@@ -65,26 +60,15 @@ class MeasureWindowTest : public QObject {
     }
     void open() {
         window_ = std::make_unique<MeasureWindow>(model(), main_->session(), main_.get());
+        ui_ = std::make_unique<EditorDriver>(*window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    GridTable& grid() { return *window_->findChild<GridTable*>("grid_mess"); }
-    QLineEdit& text1(int k) { return *window_->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k)); }
-    void trigger(const char* action) {
-        QAction* entry = window_->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(entry, action);
-        entry->trigger();
-    }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid().cellRect(row, column).center();
-        QWidget* target = grid().childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid(), point));
-    }
+    GridTable& grid() { return *ui_->control<GridTable>("grid_mess"); }
+    QLineEdit& text1(int k) { return *ui_->control<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
     void takeOver(const QString& tolerance) {
         text1(1).setText(tolerance);
-        window_->findChild<QPushButton*>("bt_aendern")->click();
+        ui_->click("bt_aendern");
     }
 
 private slots:
@@ -105,6 +89,7 @@ private slots:
         open();
     }
     void cleanup() {
+        ui_.reset();
         window_.reset();
         main_.reset();
         prompts_.reset();
@@ -151,7 +136,7 @@ private slots:
         QFETCH(QStringList, boxes);
         if (row == kRows)
             grid().setCurrentRow(kRows); // scrolls it into view
-        clickCell(row, column);
+        clickCell(grid(), row, column);
         QCOMPARE((QStringList{text1(0).text(), text1(1).text(), text1(2).text()}), boxes);
     }
 
@@ -180,7 +165,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, stored);
         QFETCH(QString, message);
-        clickCell(2, 0);
+        clickCell(grid(), 2, 0);
         takeOver(typed);
         QCOMPARE(int(model().messwerte(257, 4, 1)), stored);
         QCOMPARE(grid().text(2, 3), QString::number(stored));
@@ -198,13 +183,13 @@ private slots:
 
     void readingAndSendingGoThroughTheSessionAfterALogin() {
         main_->port().open();
-        trigger("Action_Messwerte_Toleranzen_Einlesen");
-        trigger("Action_Messwerte_Toleranzen_Senden");
+        ui_->trigger("Action_Messwerte_Toleranzen_Einlesen");
+        ui_->trigger("Action_Messwerte_Toleranzen_Senden");
         QCOMPARE(prompts_->messages, QStringList(2, QStringLiteral(" Nicht angemeldet !")));
         QVERIFY(device_->sent.isEmpty());
 
         device_->receive(frames::acknowledgement(frames::Status::Level4));
-        trigger("Action_Messwerte_Toleranzen_Einlesen");
+        ui_->trigger("Action_Messwerte_Toleranzen_Einlesen");
         QCOMPARE(device_->writes,
                  QList<QByteArray>{frames::controlFrame(frames::Control::RequestMeasuredValues)});
         // One transfer at a time: the tolerances go out once the request has left the port and the
@@ -215,9 +200,9 @@ private slots:
         answer[kRows + 256 * kValueBytes + 1] = char(0xC8);
         device_->receive(frames::dataFrame(frames::befehl_messwerte, answer));
 
-        clickCell(2, 0);
+        clickCell(grid(), 2, 0);
         takeOver(QStringLiteral("44"));
-        trigger("Action_Messwerte_Toleranzen_Senden");
+        ui_->trigger("Action_Messwerte_Toleranzen_Senden");
         QCOMPARE(device_->writes.size(), 2);
         const QByteArray frame = device_->writes.at(1);
         QCOMPARE(frame.size(), 2 + kRows + 1);
@@ -238,7 +223,7 @@ private slots:
 
     void savingWritesTheListedCircuitsForASpreadsheet() {
         prompts_->nextFileName = folder_.filePath(QStringLiteral("messwerte.csv"));
-        trigger("Action_Messwerte_Toleranzen_Speichern");
+        ui_->trigger("Action_Messwerte_Toleranzen_Speichern");
         QCOMPARE(prompts_->messages, QStringList{});
         QCOMPARE(prompts_->dialogs.value(0), (QStringList{"Korvanta", folder_.path(), "Messwerte (*.csv)"}));
         QFile file(prompts_->nextFileName);
@@ -251,7 +236,7 @@ private slots:
         QCOMPARE(lines.at(4), QByteArray("256 B;800;800;25;800;12;Bereich 256\r"));
 
         prompts_->nextFileName = folder_.filePath(QStringLiteral("fehlt/messwerte.csv"));
-        trigger("Action_Messwerte_Toleranzen_Speichern");
+        ui_->trigger("Action_Messwerte_Toleranzen_Speichern");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages.first().startsWith(QStringLiteral("Datei speichern. Fehler Nr.: ")));
     }

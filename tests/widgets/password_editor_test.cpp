@@ -2,8 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/password_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "ui/warning_colour.h"
 
 #include <QCheckBox>
@@ -22,70 +23,45 @@ QString digitsAt(const SystemModel& model, int first, int count) {
 }
 } // namespace
 
-class PasswordEditorTest : public QObject {
+class PasswordEditorTest : public QObject, WindowFixture<PasswordEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<PasswordEditor> editor_;
     std::unique_ptr<QSignalSpy> handedOver_;
 
     void open() {
-        editor_ = std::make_unique<PasswordEditor>(model_);
+        WindowFixture::open();
         handedOver_ = std::make_unique<QSignalSpy>(editor_.get(), &PasswordEditor::level4PasswordTakenOver);
-        editor_->show();
     }
-    QLineEdit* box(const QString& name) {
-        auto* found = editor_->findChild<QLineEdit*>(name);
-        if (!found)
-            qFatal("no box %s", qPrintable(name));
-        return found;
-    }
-    QLabel* caption(const QString& text) {
-        for (QLabel* label : editor_->findChildren<QLabel*>())
-            if (label->text() == text)
-                return label;
-        qFatal("no caption %s", qPrintable(text));
-    }
-    void takeOver() { editor_->findChild<QPushButton*>("bt_aendern")->click(); }
+    QLineEdit* box(const QString& name) { return ui_->control<QLineEdit>(name); }
+    void takeOver() { ui_->click("bt_aendern"); }
 
 private slots:
     void init() {
-        model_ = demoInstallation(); // 2222, 3333, 444444, ID 01-234567
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation()); // 2222, 3333, 444444, ID 01-234567
         open();
     }
     void cleanup() {
         handedOver_.reset();
-        editor_.reset();
-        prompts_.reset();
+        finish();
     }
 
     void newLevel4PasswordBecomesTheMainWindowsCode() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.codeField().setText("111111");
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->windowTitle();
-            modal->findChild<QLineEdit*>("txt_passwort_2")->setText("654321");
-            modal->findChild<QPushButton*>("bt_aendern")->click();
+        openFromMenu(main, "passwort_anpassen", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.windowTitle();
+            modal.findChild<QLineEdit*>("txt_passwort_2")->setText("654321");
+            modal.findChild<QPushButton*>("bt_aendern")->click();
         });
-        main.action("passwort_anpassen")->trigger();
         QCOMPARE(seen, QStringLiteral("frm_passwort:Passwörter"));
         QCOMPARE(main.codeField().text(), QStringLiteral("654321"));
         QCOMPARE(digitsAt(main.model(), 30888, 6), QStringLiteral("654321"));
 
-        QTimer::singleShot(0, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->findChild<QLineEdit*>("txt_passwort_2")->setText("222222");
-                modal->findChild<QPushButton*>("bt_abbruch")->click();
-            }
+        openFromMenu(main, "passwort_anpassen", [](QWidget& modal) {
+            modal.findChild<QLineEdit*>("txt_passwort_2")->setText("222222");
+            modal.findChild<QPushButton*>("bt_abbruch")->click();
         });
-        main.action("passwort_anpassen")->trigger();
         QCOMPARE(main.codeField().text(), QStringLiteral("654321"));
         QCOMPARE(digitsAt(main.model(), 30888, 6), QStringLiteral("654321"));
     }
@@ -185,13 +161,13 @@ private slots:
         model_.systemdaten(address) = static_cast<std::uint8_t>(value);
         open();
         QCOMPARE(box(name)->text(), shown);
-        QVERIFY(showsWarningColour(*this->caption(caption)));
+        QVERIFY(showsWarningColour(*ui_->caption(caption)));
         QVERIFY(!box(name)->toolTip().isEmpty());
         SystemImage expected = model_.systemdaten;
         if (!retyped.isEmpty()) {
             box(name)->selectAll();
             QTest::keyClicks(box(name), retyped);
-            QVERIFY(!showsWarningColour(*this->caption(caption)));
+            QVERIFY(!showsWarningColour(*ui_->caption(caption)));
             for (int j = 0; j < retyped.size(); ++j)
                 expected(first + j) = static_cast<std::uint8_t>(retyped[j].digitValue());
         }
@@ -211,7 +187,7 @@ private slots:
         QCOMPARE(box("Anlagen_ID2")->displayText(), QStringLiteral("234567"));
         QCOMPARE(box("txt_passwort_2")->maxLength(), 6);
         QCOMPARE(box("txt_passwort_1")->maxLength(), 4);
-        editor_->findChild<QCheckBox*>("Check_frm_passwort")->setChecked(true);
+        ui_->control<QCheckBox>("Check_frm_passwort")->setChecked(true);
         QCOMPARE(box("txt_passwort_0")->displayText(), QStringLiteral("2222"));
         QCOMPARE(box("txt_passwort_2")->displayText(), QStringLiteral("444444"));
     }

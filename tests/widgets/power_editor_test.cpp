@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 #include "core/system_model.h"
 #include "editors/units/power_editor.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/unit_rows.h"
+#include "support/window_fixture.h"
 #include "ui/code_list.h"
 
 #include <QCheckBox>
@@ -11,44 +13,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-class PowerEditorTest : public QObject {
+class PowerEditorTest : public QObject, WindowFixture<PowerEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<PowerEditor> editor_;
-
-    void open() {
-        editor_ = std::make_unique<PowerEditor>(model_);
-        editor_->show();
-    }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QCheckBox* output(int k) { return control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
-    void pickText(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    void showUnit(int unit) { pickText("unitid_PU", QString::number(unit)); }
-    void takeOver() { control<QPushButton>("pu_uebernahme")->click(); }
-    QVector<int> table() const {
-        QVector<int> cells;
-        for (int unit = 0; unit <= 75; ++unit)
-            for (int j = 0; j <= 312; ++j)
-                cells << model_.unit_daten(unit, j);
-        return cells;
-    }
+    QCheckBox* output(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
+    void showUnit(int unit) { ui_->pick("unitid_PU", QString::number(unit)); }
+    void takeOver() { ui_->click("pu_uebernahme"); }
 
 private slots:
     void init() {
-        model_ = SystemModel();
+        start(SystemModel());
         for (int unit = 33; unit <= 39; ++unit) {
             model_.unit_daten(unit, 1) = 3;
             model_.unit_daten(unit, 2) = 1;
@@ -56,38 +30,29 @@ private slots:
             model_.unit_daten(unit, 15) = 63;
             model_.unit_daten(unit, 16) = 2;
         }
-        prompts_ = std::make_unique<RecordingPrompts>();
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void systemMenuOpensTheWindowOnUnit33() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().unit_daten(33, 1) = 3;
         main.model().unit_daten(33, 3) = 255;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = modal->objectName() + ":" + modal->findChild<CodeList*>("pu_typ")->currentText();
-            modal->findChild<QPushButton*>("pu_uebernahme")->click();
+        openFromMenu(main, "pudaten_bearbeiten", [&](QWidget& modal) {
+            seen = modal.objectName() + ":" + modal.findChild<CodeList*>("pu_typ")->currentText();
+            modal.findChild<QPushButton*>("pu_uebernahme")->click();
         });
-        main.action("pudaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("Power:Power Unit"));
         QCOMPARE(main.model().unit_daten(33, 3), 0); // taken over into the main window's model
     }
 
     void opensOnUnit33() {
         QCOMPARE(editor_->windowTitle(), QStringLiteral("Energieversorgung"));
-        QCOMPARE(control("unitid_PU")->currentText(), QStringLiteral("33"));
-        QCOMPARE(control("unitid_PU")->count(), 7);
+        QCOMPARE(ui_->control("unitid_PU")->currentText(), QStringLiteral("33"));
+        QCOMPARE(ui_->control("unitid_PU")->count(), 7);
         QCOMPARE(model_.aktuelle_unit, 33);
-        QCOMPARE(control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.2"));
+        QCOMPARE(ui_->control<QLabel>("LB_Version")->text(), QStringLiteral("Software: 1.3.2"));
     }
 
     void takeOverWritesTheShownUnitAndCloses_data() {
@@ -116,8 +81,8 @@ private slots:
         QFETCH(int, outputBits);
         model_.unit_daten(36, 3) = 255;
         showUnit(36);
-        pickText("pu_typ", type);
-        pickText("RI_Wert", battery);
+        ui_->pick("pu_typ", type);
+        ui_->pick("RI_Wert", battery);
         for (int k = 0; k < 6; ++k)
             output(k)->setChecked(outputs.contains(k));
         takeOver();
@@ -131,8 +96,8 @@ private slots:
 
         open();
         showUnit(36);
-        QCOMPARE(control("pu_typ")->currentText(), type);
-        QCOMPARE(control("RI_Wert")->currentText(), battery);
+        QCOMPARE(ui_->control("pu_typ")->currentText(), type);
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), battery);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(output(k)->isChecked(), outputs.contains(k));
     }
@@ -140,13 +105,13 @@ private slots:
     void resetShowsAFreshUnit() {
         model_.unit_daten(35, 16) = 7;
         showUnit(35);
-        control<QPushButton>("bt_zuruecksetzen")->click();
-        QCOMPARE(control("pu_typ")->currentText(), QStringLiteral("keine"));
+        ui_->click("bt_zuruecksetzen");
+        QCOMPARE(ui_->control("pu_typ")->currentText(), QStringLiteral("keine"));
         for (int k = 0; k < 6; ++k)
             QVERIFY(output(k)->isChecked());
         QCOMPARE(model_.unit_daten(35, 1), 0);
         QCOMPARE(model_.unit_daten(35, 2), 3); // 255 repaired as soon as it is shown
-        QCOMPARE(control("RI_Wert")->currentText(), QStringLiteral("100 Ah"));
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), QStringLiteral("100 Ah"));
         QCOMPARE(model_.unit_daten(35, 3), 255);
         QCOMPARE(model_.unit_daten(35, 15), 63);
         QCOMPARE(model_.unit_daten(35, 16), 7);
@@ -173,11 +138,11 @@ private slots:
         QFETCH(QString, batteryShown);
         model_.unit_daten(38, 1) = static_cast<std::int16_t>(type);
         model_.unit_daten(38, 2) = static_cast<std::int16_t>(battery);
-        const QVector<int> before = table();
+        const QVector<int> before = allUnitRows(model_);
         showUnit(38);
-        QCOMPARE(control("pu_typ")->currentText(), typeShown);
-        QCOMPARE(control("RI_Wert")->currentText(), batteryShown);
-        QCOMPARE(table(), before);
+        QCOMPARE(ui_->control("pu_typ")->currentText(), typeShown);
+        QCOMPARE(ui_->control("RI_Wert")->currentText(), batteryShown);
+        QCOMPARE(allUnitRows(model_), before);
         takeOver();
         QCOMPARE(model_.unit_daten(38, 1), type);
         QCOMPARE(model_.unit_daten(38, 2), battery);
@@ -195,7 +160,7 @@ private slots:
         QFETCH(QString, typed);
         model_.unit_daten(34, 2) = 2;
         showUnit(34);
-        control("RI_Wert")->lineEdit()->setText(typed);
+        ui_->control("RI_Wert")->lineEdit()->setText(typed);
         takeOver();
         QVERIFY(prompts_->messages.isEmpty());
         QCOMPARE(model_.unit_daten(34, 2), 0);
@@ -217,29 +182,29 @@ private slots:
     void typedTextsThatNameNoEntryAreRefused() {
         QFETCH(QString, list);
         QFETCH(QString, typed);
-        const QString shown = control(list)->currentText();
-        const QVector<int> before = table();
-        control(list)->lineEdit()->setText(typed);
+        const QString shown = ui_->control(list)->currentText();
+        const QVector<int> before = allUnitRows(model_);
+        ui_->control(list)->lineEdit()->setText(typed);
         takeOver();
         QCOMPARE(prompts_->messages.size(), 1);
-        QCOMPARE(table(), before);
-        QCOMPARE(control(list)->currentText(), shown);
+        QCOMPARE(allUnitRows(model_), before);
+        QCOMPARE(ui_->control(list)->currentText(), shown);
         QVERIFY(editor_->isVisible()); // the user may correct the entry
     }
 
     void resetOfATypedUnitOutsideTheWindowIsRefused() {
-        const QVector<int> before = table();
-        control("unitid_PU")->lineEdit()->setText("48");
-        control<QPushButton>("bt_zuruecksetzen")->click();
+        const QVector<int> before = allUnitRows(model_);
+        ui_->control("unitid_PU")->lineEdit()->setText("48");
+        ui_->click("bt_zuruecksetzen");
         QCOMPARE(prompts_->messages.size(), 1);
-        QCOMPARE(table(), before);
+        QCOMPARE(allUnitRows(model_), before);
         QCOMPARE(model_.aktuelle_unit, 33);
     }
 
     void typedUnitIsShown() {
         model_.unit_daten(37, 15) = 1;
-        control("unitid_PU")->lineEdit()->setText("37");
-        emit control("unitid_PU")->lineEdit()->editingFinished();
+        ui_->control("unitid_PU")->lineEdit()->setText("37");
+        emit ui_->control("unitid_PU")->lineEdit()->editingFinished();
         QCOMPARE(model_.aktuelle_unit, 37);
         QVERIFY(output(0)->isChecked());
         QVERIFY(!output(1)->isChecked());

@@ -3,8 +3,10 @@
 #include "core/system_model.h"
 #include "schedules/switching_time_editor.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/grid_pointer.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 #include "support/xlsx_cells.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
@@ -48,95 +50,54 @@ void clear(SystemModel& model) {
 }
 } // namespace
 
-class SwitchingTimeEditorTest : public QObject {
+class SwitchingTimeEditorTest : public QObject, WindowFixture<SwitchingTimeEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<SwitchingTimeEditor> editor_;
-
     void open() {
-        editor_ = std::make_unique<SwitchingTimeEditor>(model_);
-        editor_->show();
+        WindowFixture::open();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = editor_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QCheckBox* day(int k) { return control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
-    GridTable* grid() { return control<GridTable>("grid_gong"); }
-    void click(const QString& button) { control<QPushButton>(button)->click(); }
-    void trigger(const QString& action) { editor_->findChild<QAction*>(action)->trigger(); }
-    void pick(const QString& list, const QString& text) {
-        CodeList* target = control(list);
-        const int position = target->findText(text);
-        QVERIFY2(position >= 0, qPrintable(list + ": " + text));
-        target->setCurrentIndex(position);
-        emit target->activated(position);
-    }
-    // A click where a user would click: on whatever child draws the cell.
-    void clickCell(int row, int column) {
-        const QPoint point = grid()->cellRect(row, column).center();
-        QWidget* target = grid()->childAt(point);
-        QVERIFY2(target, qPrintable(QStringLiteral("no cell at %1, %2").arg(row).arg(column)));
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid(), point));
-    }
+    QCheckBox* day(int k) { return ui_->control<QCheckBox>(QStringLiteral("Check1_%1").arg(k)); }
+    GridTable* grid() { return ui_->control<GridTable>("grid_gong"); }
     void enter(const QString& hour, const QString& minute, const QString& macro) {
-        click("bt_neu");
-        pick("gzdaten_1", hour);
-        pick("gzdaten_2", minute);
-        pick("gzdaten_4", macro);
-        click("daten_aendern");
+        ui_->click("bt_neu");
+        ui_->pick("gzdaten_1", hour);
+        ui_->pick("gzdaten_2", minute);
+        ui_->pick("gzdaten_4", macro);
+        ui_->click("daten_aendern");
     }
-    QString gridRow(int row) {
-        QStringList cells;
-        for (int column = 1; column <= 10; ++column)
-            cells << grid()->text(row, column);
-        return cells.join(' ');
-    }
-    bool editing() { return control("gzdaten_1")->isEnabled(); }
+    QString gridRow(int row) { return rowTexts(*grid(), row, 1).join(' '); }
+    bool editing() { return ui_->control("gzdaten_1")->isEnabled(); }
 
 private slots:
     void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
+        start(demoInstallation());
         open();
     }
-    void cleanup() {
-        editor_.reset();
-        prompts_.reset();
-    }
+    void cleanup() { finish(); }
 
     void scheduleMenuOpensTheWindowSorted() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         clear(main.model());
         put(main.model(), 5, {9, 0, 1, 1});
         put(main.model(), 9, {6, 45, 2, 2});
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* shown = modal->findChild<GridTable*>("grid_gong");
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" + shown->text(1, 1) + ":" +
+        openFromMenu(main, "schaltzeiten_bearbeiten", [&](QWidget& modal) {
+            auto* shown = modal.findChild<GridTable*>("grid_gong");
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" + shown->text(1, 1) + ":" +
                    shown->text(2, 1);
-            modal->close();
+            modal.close();
         });
-        main.action("schaltzeiten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("Gong_Schaltzeiten:Gong und Schaltzeiten:6:9"));
         QCOMPARE(entry(main.model(), 1), QStringLiteral("6:45 2 2"));
     }
 
     void listsAndGridAtLoad() {
-        QCOMPARE(control("gzdaten_1")->count(), 25);
-        QCOMPARE(control("gzdaten_1")->itemText(24), QStringLiteral("keine"));
-        QCOMPARE(control("gzdaten_2")->count(), 60);
-        QCOMPARE(control("gzdaten_4")->count(), 255);
-        QCOMPARE(control("gzdaten_4")->itemText(3), QStringLiteral("Pausengong"));
+        QCOMPARE(ui_->control("gzdaten_1")->count(), 25);
+        QCOMPARE(ui_->control("gzdaten_1")->itemText(24), QStringLiteral("keine"));
+        QCOMPARE(ui_->control("gzdaten_2")->count(), 60);
+        QCOMPARE(ui_->control("gzdaten_4")->count(), 255);
+        QCOMPARE(ui_->control("gzdaten_4")->itemText(3), QStringLiteral("Pausengong"));
         QVERIFY(!editing());
         QVERIFY(!day(7)->isEnabled());
         QCOMPARE(grid()->rowCount(), 257);
@@ -150,7 +111,7 @@ private slots:
     }
 
     void entriesAreShownInTimeOrder() {
-        click("bt_alle_loeschen");
+        ui_->click("bt_alle_loeschen");
         enter("8", "15", "Gong");
         QVERIFY(!editing());
         enter("7", "30", "Alarm");
@@ -189,42 +150,42 @@ private slots:
             put(model_, e, {e / 60, e % 60, 1, 1});
         open();
         const SystemModel before = model_;
-        click("bt_neu");
+        ui_->click("bt_neu");
         if (used == kEntries) {
             QCOMPARE(prompts_->messages, QStringList{"Kein freie Platz vorhanden."});
             QVERIFY(!editing());
-            click("daten_aendern");
+            ui_->click("daten_aendern");
             QVERIFY(model_.gongzeiten == before.gongzeiten);
             return;
         }
         QVERIFY(prompts_->messages.isEmpty());
         QVERIFY(editing());
-        QCOMPARE(control("gzdaten_1")->currentText(), QStringLiteral("0"));
-        QCOMPARE(control("gzdaten_2")->currentText(), QStringLiteral("0"));
-        QCOMPARE(control("gzdaten_4")->currentText(), QStringLiteral("Gong"));
-        pick("gzdaten_1", "23");
-        click("daten_aendern");
+        QCOMPARE(ui_->control("gzdaten_1")->currentText(), QStringLiteral("0"));
+        QCOMPARE(ui_->control("gzdaten_2")->currentText(), QStringLiteral("0"));
+        QCOMPARE(ui_->control("gzdaten_4")->currentText(), QStringLiteral("Gong"));
+        ui_->pick("gzdaten_1", "23");
+        ui_->click("daten_aendern");
         QCOMPARE(entry(model_, 256), QStringLiteral("23:0 0 1"));
     }
 
     void weekdaysAreBitsOfField3() {
-        clickCell(2, 0); // the demo's Saturday gong at 08:00
+        clickCell(*grid(), 2, 0); // the demo's Saturday gong at 08:00
         QVERIFY(editing());
         QVERIFY(day(6)->isChecked());
         day(6)->click();
         for (int k : {1, 3, 7})
             day(k)->click();
-        click("daten_aendern");
+        ui_->click("daten_aendern");
         const int e = 2;
         QCOMPARE(model_.gongzeiten(e, 3), 69);
         QCOMPARE(gridRow(e), QStringLiteral("8 0 1 0 1 0 0 0 1 Gong"));
     }
 
     void weekdaysButtonTogglesMondayToFriday() {
-        click("bt_neu");
+        ui_->click("bt_neu");
         day(1)->setChecked(true);
         day(6)->setChecked(true);
-        click("WTage");
+        ui_->click("WTage");
         QList<bool> ticked;
         for (int k = 1; k <= 7; ++k)
             ticked << day(k)->isChecked();
@@ -235,39 +196,39 @@ private slots:
         put(model_, 2, {8, 0, 0x20, 0});
         open();
         QCOMPARE(grid()->text(2, 10), QString());
-        clickCell(2, 0);
-        QCOMPARE(control("gzdaten_4")->currentIndex(), -1);
-        pick("gzdaten_1", "9");
-        click("daten_aendern");
+        clickCell(*grid(), 2, 0);
+        QCOMPARE(ui_->control("gzdaten_4")->currentIndex(), -1);
+        ui_->pick("gzdaten_1", "9");
+        ui_->click("daten_aendern");
         QCOMPARE(prompts_->messages, QStringList{"Kein Eintrag ausgewählt!"});
         QCOMPARE(entry(model_, 2), QStringLiteral("8:0 32 0"));
         QVERIFY(editing());
-        pick("gzdaten_4", "Alarm");
-        click("daten_aendern");
+        ui_->pick("gzdaten_4", "Alarm");
+        ui_->click("daten_aendern");
         QCOMPARE(entry(model_, 2), QStringLiteral("9:0 32 2"));
     }
 
     void hourKeineIsNoNumber() {
-        clickCell(1, 0);
-        pick("gzdaten_1", "keine");
-        pick("gzdaten_2", "35");
-        click("daten_aendern");
+        clickCell(*grid(), 1, 0);
+        ui_->pick("gzdaten_1", "keine");
+        ui_->pick("gzdaten_2", "35");
+        ui_->click("daten_aendern");
         QCOMPARE(prompts_->messages, QStringList{"Daten ändern - Fehler Nr.: 13"});
         QCOMPARE(entry(model_, 1), QStringLiteral("7:35 31 4"));
     }
 
     void takeOverAndDeleteNeedAnEntry() {
         const SystemModel before = model_;
-        click("daten_aendern");
-        click("br_loeschen");
+        ui_->click("daten_aendern");
+        ui_->click("br_loeschen");
         QVERIFY(prompts_->messages.isEmpty());
         // After a take-over the entry has moved in the sorted table: nothing acts on its old number.
-        clickCell(1, 0);
-        pick("gzdaten_1", "23");
-        click("daten_aendern");
+        clickCell(*grid(), 1, 0);
+        ui_->pick("gzdaten_1", "23");
+        ui_->click("daten_aendern");
         QCOMPARE(entry(model_, 8), QStringLiteral("23:30 31 4"));
-        click("daten_aendern");
-        click("br_loeschen");
+        ui_->click("daten_aendern");
+        ui_->click("br_loeschen");
         QCOMPARE(entry(model_, 1), QStringLiteral("8:0 32 1"));
         QCOMPARE(entry(model_, 8), QStringLiteral("23:30 31 4"));
         QVERIFY(prompts_->messages.isEmpty());
@@ -275,8 +236,8 @@ private slots:
     }
 
     void deleteFreesTheEntry() {
-        clickCell(3, 0);
-        click("br_loeschen");
+        clickCell(*grid(), 3, 0);
+        ui_->click("br_loeschen");
         QVERIFY(!editing());
         QVERIFY(!grid()->isRowShown(8));
         QCOMPARE(entry(model_, 8), QStringLiteral("255:0 0 0"));
@@ -289,13 +250,13 @@ private slots:
         const QString path = folder.filePath("woche.gong");
         const SystemModel before = model_;
         prompts_->nextFileName = path;
-        trigger("Action_Gong_Schaltzeiten_speicher");
+        ui_->trigger("Action_Gong_Schaltzeiten_speicher");
         QCOMPARE(prompts_->dialogs.value(0), (QStringList{"Korvanta", folder.path(), "Zeiten (*.gong)"}));
-        QCOMPARE(control<QLabel>("Label_Gong_Schaltzeiten_Datei")->text(), path);
+        QCOMPARE(ui_->control<QLabel>("Label_Gong_Schaltzeiten_Datei")->text(), path);
 
-        click("bt_alle_loeschen");
+        ui_->click("bt_alle_loeschen");
         QVERIFY(!grid()->isRowShown(1));
-        click("datei_waehlen");
+        ui_->click("datei_waehlen");
         QVERIFY(prompts_->messages.isEmpty());
         QVERIFY(model_.gongzeiten == before.gongzeiten);
         QVERIFY(grid()->isRowShown(8));
@@ -308,9 +269,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.mid(0, 128).join('\n') + '\n');
         file.close();
-        click("bt_alle_loeschen");
+        ui_->click("bt_alle_loeschen");
         const SystemModel cleared = model_;
-        trigger("Action_Gong_Schaltzeiten_oeffnen");
+        ui_->trigger("Action_Gong_Schaltzeiten_oeffnen");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages[0].contains(QStringLiteral("Zeile 129")));
         QVERIFY(model_.gongzeiten == cleared.gongzeiten);
@@ -319,9 +280,9 @@ private slots:
     void clearedScheduleFileHas256FreeLines() {
         QTemporaryDir folder;
         const QString path = folder.filePath("leer.gong");
-        click("bt_alle_loeschen");
+        ui_->click("bt_alle_loeschen");
         prompts_->nextFileName = path;
-        click("datei_speichern");
+        ui_->click("datei_speichern");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -335,7 +296,7 @@ private slots:
         model_.programmpfad = folder.path();
         put(model_, 2, {8, 0, 0x41, 0});
         open();
-        click("xls_schreiben");
+        ui_->click("xls_schreiben");
         QVERIFY(prompts_->messages.isEmpty());
         QFile file(folder.filePath("tt.xlsx"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -360,8 +321,8 @@ private slots:
         QVERIFY(!cells.contains("A10"));
 
         // The next export replaces the file.
-        click("bt_alle_loeschen");
-        click("xls_schreiben");
+        ui_->click("bt_alle_loeschen");
+        ui_->click("xls_schreiben");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QMap<QString, QString> emptied = xlsx_cells::firstSheet(file.readAll());
         QCOMPARE(emptied.value("A1"), QStringLiteral("Eintrag"));
@@ -371,7 +332,7 @@ private slots:
     void failedExportSaysWhy() {
         QTemporaryDir folder;
         model_.programmpfad = folder.filePath("fehlt");
-        click("xls_schreiben");
+        ui_->click("xls_schreiben");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages[0].contains(QStringLiteral("tt.xlsx")));
         QVERIFY(prompts_->messages[0].contains(QStringLiteral("Der Ordner ist nicht vorhanden.")));

@@ -2,9 +2,9 @@
 #include "core/system_model.h"
 #include "editors/units/system_data_editor.h"
 #include "support/demo_images.h"
-#include "support/editor_driver.h"
-#include "support/fake_serial_device.h"
+#include "support/menu_window.h"
 #include "support/recording_prompts.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,65 +13,34 @@
 // The demo installation's central unit: ID 1, software 1.3.7, keys F2..F4 macros 6, 9 and none, panel
 // inputs macros 2 and 3, options 0x03, pulsed relay 5, cycle 24 h from 3 o'clock, relay 3 "Öffner",
 // relay functions 1 3 2 0 7 0 0 6, nothing switched off, pilot level 68.
-class SystemDataEditorTest : public QObject {
+class SystemDataEditorTest : public QObject, ImageSettingsFixture<SystemDataEditor> {
     Q_OBJECT
 
-    SystemModel model_;
-    std::unique_ptr<RecordingPrompts> prompts_;
-    std::unique_ptr<SystemDataEditor> editor_;
-    std::unique_ptr<EditorDriver> ui_;
-
-    void open() {
-        editor_ = std::make_unique<SystemDataEditor>(model_);
-        ui_ = std::make_unique<EditorDriver>(*editor_);
-        editor_->show();
-    }
     void takeOver() { ui_->click("daten_uebernehmen"); }
-    static QStringList names(const QStringList& readings) {
-        QStringList list;
-        for (const QString& reading : readings)
-            list << reading.section('=', 0, 0);
-        return list;
-    }
 
 private slots:
-    void init() {
-        model_ = demoInstallation();
-        prompts_ = std::make_unique<RecordingPrompts>();
-    }
-    void cleanup() {
-        ui_.reset();
-        editor_.reset();
-        prompts_.reset();
-    }
+    void init() { start(demoInstallation()); }
+    void cleanup() { finish(); }
 
     void menuItemOpensTheWindowOnTheMainWindowsImage() {
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         main.model().systemdaten(8967) = 12;
         main.model().systemdaten(30900) = 60;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            const EditorDriver ui(*modal);
-            seen = modal->objectName() + ":" + modal->windowTitle() + ":" +
+        openFromMenu(main, "systemdaten_bearbeiten", [&](QWidget& modal) {
+            const EditorDriver ui(modal);
+            seen = modal.objectName() + ":" + modal.windowTitle() + ":" +
                    ui.control<QLabel>("LB_Version")->text() + ":" + ui.control("txt_pilotton")->currentText();
             ui.pick("txt_pilotton", "70");
             ui.click("daten_uebernehmen");
         });
-        main.action("systemdaten_bearbeiten")->trigger();
         QCOMPARE(seen, QStringLiteral("frm_systemdaten:Systemdaten:Software: 1.3.12:60"));
         QCOMPARE(main.model().systemdaten(30900), 70);
         QCOMPARE(main.model().systemdaten(8967), 12); // the software revision is never written
     }
 
     void storedSettingsAreShownAndTakenOver_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("chosen");
-        QTest::addColumn<Bytes>("written");
+        addTakeOverColumns();
         QTest::newRow("cycle 1 is 24 hours")
             << Bytes{{8993, 1}} << QStringList{"mess_zuklus=24 Std."} << QStringList{} << Bytes{};
         QTest::newRow("1 minute is cycle 8")
@@ -111,22 +80,7 @@ private slots:
             << Bytes{{8995, 2}} << QStringList{"zeiten_sperren=teils"} << QStringList{} << Bytes{};
     }
 
-    void storedSettingsAreShownAndTakenOver() {
-        QFETCH(Bytes, stored);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, chosen);
-        QFETCH(Bytes, written);
-        putBytes(model_.systemdaten, stored);
-        SystemImage expected = model_.systemdaten;
-        putBytes(expected, written);
-        open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
-        ui_->set(chosen);
-        takeOver();
-        QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
-        QCOMPARE(editor_->result(), int(QDialog::Accepted));
-        QVERIFY(prompts_->messages.isEmpty());
-    }
+    void storedSettingsAreShownAndTakenOver() { checkTakeOverCase("daten_uebernehmen"); }
 
     void pilotLevelBelow55IsRepairedWhenShown_data() {
         QTest::addColumn<int>("stored");
@@ -150,8 +104,7 @@ private slots:
     }
 
     void valuesNoListCanShowAreKept_data() {
-        QTest::addColumn<Bytes>("stored");
-        QTest::addColumn<QStringList>("shown");
+        addKeptValuesColumns();
         QTest::newRow("above every list")
             << Bytes{{8965, 12}, {8993, 9}, {8994, 24}, {9000, 20}, {9007, 70}}
             << QStringList{"anlage_ID=12 ?", "mess_zuklus=9 ?", "mess_start=24 ?", "funkrion_relais_3=20 ?",
@@ -160,16 +113,8 @@ private slots:
     }
 
     void valuesNoListCanShowAreKept() {
-        QFETCH(Bytes, stored);
         QFETCH(QStringList, shown);
-        putBytes(model_.systemdaten, stored);
-        const SystemImage before = model_.systemdaten;
-        open();
-        QCOMPARE(ui_->shown(names(shown)), shown);
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        takeOver();
-        QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>());
-        QVERIFY(prompts_->messages.isEmpty());
+        checkKeptValuesCase(EditorDriver::names(shown), "daten_uebernehmen");
     }
 
     void typedEntries_data() {

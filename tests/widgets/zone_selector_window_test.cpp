@@ -2,7 +2,8 @@
 #include "core/system_model.h"
 #include "editors/stations/zone_selector_window.h"
 #include "support/demo_images.h"
-#include "support/fake_serial_device.h"
+#include "support/editor_driver.h"
+#include "support/menu_window.h"
 #include "ui/code_list.h"
 #include "ui/twips.h"
 #include "ui/warning_colour.h"
@@ -25,28 +26,18 @@ class ZoneSelectorWindowTest : public QObject {
 
     SystemModel model_;
     std::unique_ptr<ZoneSelectorWindow> window_;
+    std::unique_ptr<EditorDriver> ui_;
 
     void open(SelectorWindowKind kind) {
         window_ = std::make_unique<ZoneSelectorWindow>(model_, kind);
+        ui_ = std::make_unique<EditorDriver>(*window_);
         window_->show();
     }
-    template <typename T = CodeList> T* control(const QString& name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    CodeList* selector(int i) { return control(QStringLiteral("ls_prio_%1").arg(i)); }
-    QLabel* rowLabel(int r) { return control<QLabel>(QStringLiteral("lbl_zeile_%1").arg(r)); }
-    void pick(int i, const QString& text) {
-        CodeList* list = selector(i);
-        const int position = list->findText(text);
-        QVERIFY2(position >= 0, qPrintable(text));
-        list->setCurrentIndex(position);
-        emit list->activated(position);
-    }
-    void switchHalf() { control<QPushButton>("bt_umschaltung")->click(); }
-    void takeOver() { control<QPushButton>("daten_uebernehmen")->click(); }
+    CodeList* selector(int i) { return ui_->control(QStringLiteral("ls_prio_%1").arg(i)); }
+    QLabel* rowLabel(int r) { return ui_->control<QLabel>(QStringLiteral("lbl_zeile_%1").arg(r)); }
+    void pick(int i, const QString& text) { EditorDriver::pick(*selector(i), text); }
+    void switchHalf() { ui_->click("bt_umschaltung"); }
+    void takeOver() { ui_->click("daten_uebernehmen"); }
     // "1-128" or "129-256" when exactly the selectors and row labels of that half are shown.
     QString shownHalf() {
         QString shown[2];
@@ -72,7 +63,10 @@ class ZoneSelectorWindowTest : public QObject {
 
 private slots:
     void init() { model_ = SystemModel(); }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        ui_.reset();
+        window_.reset();
+    }
 
     void systemMenuOpensTheWindowOnTheModel_data() {
         QTest::addColumn<QString>("action");
@@ -88,21 +82,16 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, seen);
         QFETCH(int, address);
-        MainWindow main(
-            std::make_unique<ComPort>(std::make_unique<FakeSerialDevice>(), PortDirectory(QStringList())));
+        MainWindow main(noSerialPort());
         demo::buildInstallation(main.model());
         const int value = main.model().systemdaten(address);
         QString opened;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* list = modal->findChild<CodeList*>("ls_prio_1");
-            opened = modal->objectName() + ":" + modal->windowTitle() + ":" + list->currentText();
+        openFromMenu(main, action, [&](QWidget& modal) {
+            auto* list = modal.findChild<CodeList*>("ls_prio_1");
+            opened = modal.objectName() + ":" + modal.windowTitle() + ":" + list->currentText();
             list->setCurrentIndex(list->currentIndex() + 1);
-            modal->findChild<QPushButton*>("daten_uebernehmen")->click();
+            modal.findChild<QPushButton*>("daten_uebernehmen")->click();
         });
-        main.action(action)->trigger();
         QCOMPARE(opened, seen + QString::number(value));
         QCOMPARE(main.model().systemdaten(address), value + 1); // taken over into the main window's model
     }
@@ -139,8 +128,8 @@ private slots:
             QCOMPARE(selector(i)->itemText(1), entries[1]);
             QCOMPARE(selector(i)->itemText(count - 1), entries[2]);
         }
-        QCOMPARE(control<QLabel>("Label_" + window_->objectName())->text(), heading);
-        QCOMPARE(control<QLabel>("Label_" + window_->objectName())->toolTip(), toolTip);
+        QCOMPARE(ui_->control<QLabel>("Label_" + window_->objectName())->text(), heading);
+        QCOMPARE(ui_->control<QLabel>("Label_" + window_->objectName())->toolTip(), toolTip);
         // Selector 8r + k of either half: left 2000 + pitch · k, top 1000 + 400 r.
         for (int i : {0, 9, 127, 128 + 9, 255}) {
             const int r = (i % 128) / 8;
@@ -156,18 +145,18 @@ private slots:
         QCOMPARE(rowLabel(17)->geometry(), rowLabel(1)->geometry());
         QCOMPARE(rowLabel(1)->x(), twipsToPixels(900));
         const int buttonTop = twipsToPixels(8000);
-        QCOMPARE(control<QPushButton>("bt_umschaltung")->pos(), QPoint(twipsToPixels(900), buttonTop));
-        QCOMPARE(control<QPushButton>("daten_uebernehmen")->pos(),
+        QCOMPARE(ui_->control<QPushButton>("bt_umschaltung")->pos(), QPoint(twipsToPixels(900), buttonTop));
+        QCOMPARE(ui_->control<QPushButton>("daten_uebernehmen")->pos(),
                  QPoint(twipsToPixels(columns[2]), buttonTop));
-        QCOMPARE(control<QPushButton>(closeName)->pos(), QPoint(twipsToPixels(columns[3]), buttonTop));
-        QCOMPARE(control<QPushButton>(closeName)->text(), QStringLiteral("Abbruch Schließen"));
+        QCOMPARE(ui_->control<QPushButton>(closeName)->pos(), QPoint(twipsToPixels(columns[3]), buttonTop));
+        QCOMPARE(ui_->control<QPushButton>(closeName)->text(), QStringLiteral("Abbruch Schließen"));
         for (QWidget* child : window_->findChildren<QWidget*>())
             QVERIFY2(window_->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 
     void theSwitchShowsOneHalfAtATime() {
         open(kZonePriority);
-        auto* button = control<QPushButton>("bt_umschaltung");
+        auto* button = ui_->control<QPushButton>("bt_umschaltung");
         QCOMPARE(shownHalf(), QStringLiteral("1-128"));
         QCOMPARE(button->text(), QStringLiteral("1-128 <> 129-256"));
         switchHalf();
@@ -266,7 +255,7 @@ private slots:
         pick(0, "kein");
         switchHalf();
         pick(255, "9");
-        control<QPushButton>("eingang_abbruch")->click();
+        ui_->click("eingang_abbruch");
         QVERIFY(!window_->isVisible());
         QCOMPARE(window_->result(), int(QDialog::Rejected));
         QCOMPARE(differences(model_.systemdaten, before, 0), QList<int>{});
