@@ -16,6 +16,7 @@ ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& ti
     connect(&port, &ComPort::openChanged, this, [this](bool open) {
         if (open)
             return;
+        receiver_.abandonFrame();
         sender_.discard();
         guard_.portClosed();
         writeAll_.onPortClosed();

@@ -36,11 +36,24 @@ void Receiver::feed(const QByteArray& bytes) {
     feeding_ = false;
 }
 
+void Receiver::abandonFrame() {
+    empfangs_status_ = 0;
+    empfangs_zaehler_ = 0;
+    timer1_->stop();
+    timer1RestartDue_ = false;
+    progressMoved_ = false;
+    backlog_.clear();
+    abandoned_ = feeding_;
+}
+
 void Receiver::process(const QByteArray& bytes) {
     for (char byte : bytes) {
+        if (abandoned_)
+            break;
         enableWriteAllMenu(false);
         take(static_cast<std::uint8_t>(byte));
     }
+    abandoned_ = false;
     // The bytes of one delivery arrived together, so the timer restarts once for all of them, and the
     // progress bar moves once.
     if (timer1RestartDue_) {

@@ -21,6 +21,10 @@ public:
     // Bytes in the order the port delivered them. Bytes that arrive while a frame is being dispatched
     // (a message box of the dispatch runs its own event loop) wait until that dispatch is over.
     void feed(const QByteArray& bytes);
+    // The connection the bytes came on has ended (the port closed or the device went away). A frame
+    // begun on it can never be finished by the bytes of the next connection, which would otherwise be
+    // taken as its payload; so it is dropped, with whatever of the old connection waits to be processed.
+    void abandonFrame();
 
     int empfangs_status() const { return empfangs_status_; }
     int antwort_typ() const { return antwort_typ_; }
@@ -52,6 +56,7 @@ private:
 
     bool writeAllMenuEnabled_ = true;
     bool progressMoved_ = false;
-    bool feeding_ = false; // inside feed(): later bytes go to the backlog
+    bool feeding_ = false;   // inside feed(): later bytes go to the backlog
+    bool abandoned_ = false; // the delivery being processed came on a connection that has ended
     QByteArray backlog_;
 };

@@ -9,6 +9,8 @@ using frames::Status;
 
 namespace {
 constexpr int kLogbookBytes = kLogbookEntries * kLogbookEntryBytes;
+// The unit's special functions, one byte each.
+const QByteArray kSpecialFunctions = QByteArray::fromHex("0102030405060708090A");
 
 // The digit values as the login frame carries them.
 QByteArray loginDigits(const QString& code) {
@@ -75,7 +77,10 @@ QList<QByteArray> CentralUnit::login(const Request& request) {
     else
         return {ack(Status::Error)};
     rowLevel_ = level_;
-    return {ack(level_ == 4 ? Status::Level4 : Status::Level3)};
+    QList<QByteArray> answers{ack(level_ == 4 ? Status::Level4 : Status::Level3)};
+    if (faults_.specialFunctionsAfterLogin)
+        answers << answer(frames::befehl_cu1, kSpecialFunctions);
+    return answers;
 }
 
 QList<QByteArray> CentralUnit::data(const Request& request) {
@@ -141,16 +146,23 @@ QByteArray CentralUnit::logbook() const {
     return bytes;
 }
 
-QByteArray CentralUnit::answer(frames::Code code, const QByteArray& payload) const {
+QByteArray CentralUnit::answer(frames::Code code, const QByteArray& payload) {
     QByteArray frame = frames::dataFrame(code, payload);
-    if (code == faults_.corruptResponseCode)
+    if (corrupts(code))
         frame.back() = static_cast<char>(frame.back() + 1);
     return frame;
 }
 
-QByteArray CentralUnit::ack(Status status) const {
+QByteArray CentralUnit::ack(Status status) {
     QByteArray frame = frames::acknowledgement(status);
-    if (faults_.corruptResponseCode == frames::befehl_steuer)
+    if (corrupts(frames::befehl_steuer))
         frame.back() = static_cast<char>(frame.back() + 1);
     return frame;
+}
+
+bool CentralUnit::corrupts(int code) {
+    if (code != faults_.corruptResponseCode || (faults_.corruptFirstOnly && corrupted_))
+        return false;
+    corrupted_ = true;
+    return true;
 }

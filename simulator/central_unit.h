@@ -10,9 +10,13 @@
 // Faults the unit builds into its answers, for tests of the PC's error paths. Counts are 1-based
 // over the data frames the unit received; 0 switches a fault off.
 struct AnswerFaults {
-    int nakAtDataFrame = 0;      // answer status 0 and do not apply
-    int dropAckAtDataFrame = 0;  // apply, but send no acknowledgement
-    int corruptResponseCode = 0; // every answer with this code carries a wrong checksum
+    int nakAtDataFrame = 0;        // answer status 0 and do not apply
+    int dropAckAtDataFrame = 0;    // apply, but send no acknowledgement
+    int corruptResponseCode = 0;   // every answer with this code carries a wrong checksum...
+    bool corruptFirstOnly = false; // ...or only the first one
+    // Send the special functions (code 229) after every login acknowledgement: no request asks for
+    // them, so the PC has to take them whenever they come.
+    bool specialFunctionsAfterLogin = false;
 };
 
 // The central unit's side of the protocol: it keeps its configuration memory and logbook, checks
@@ -44,8 +48,10 @@ private:
     void apply(const Request& request);
     QByteArray region(int first, int last) const;
     QByteArray logbook() const;
-    QByteArray answer(frames::Code code, const QByteArray& payload) const;
-    QByteArray ack(frames::Status status) const;
+    QByteArray answer(frames::Code code, const QByteArray& payload);
+    QByteArray ack(frames::Status status);
+    // Whether the next answer with this code carries a wrong checksum.
+    bool corrupts(int code);
 
     SystemModel memory_;
     Codes codes_;
@@ -53,4 +59,5 @@ private:
     int level_ = 0;
     int rowLevel_ = 4;
     int dataFrames_ = 0;
+    bool corrupted_ = false; // an answer went out with a wrong checksum
 };

@@ -36,6 +36,13 @@ struct Options {
         QStringLiteral("corrupt"),
         QStringLiteral("Jede Antwort mit diesem Code (224..229) mit falscher Prüfsumme."),
         QStringLiteral("CODE")};
+    QCommandLineOption corruptFirst{
+        QStringLiteral("corrupt-first"),
+        QStringLiteral("Nur die erste Antwort mit diesem Code (224..229) mit falscher Prüfsumme."),
+        QStringLiteral("CODE")};
+    QCommandLineOption specialFunctions{
+        QStringLiteral("special-functions"),
+        QStringLiteral("Nach jeder Anmeldung unaufgefordert die Sonderfunktionen (Code 229) senden.")};
     QCommandLineOption gapAt{
         QStringLiteral("gap-at"),
         QStringLiteral("Einmal 1,5 s Pause nach BYTE Bytes der ersten längeren Antwort."),
@@ -87,8 +94,9 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
     parser.setApplicationDescription(QStringLiteral(
         "Simulierte Zentrale: antwortet auf einem Pseudo-Terminal wie die Zentrale der Anlage."));
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt, o.gapAt,
-                       o.noise, o.stream, o.hangupAfter, o.lateStartAck, o.dump});
+    parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt,
+                       o.corruptFirst, o.specialFunctions, o.gapAt, o.noise, o.stream, o.hangupAfter,
+                       o.lateStartAck, o.dump});
     if (!parser.parse(arguments))
         return OptionsOutcome{2, usageError(parser.errorText())};
     if (parser.isSet(help))
@@ -109,6 +117,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
     options.lineRate = parser.isSet(o.lineRate);
     options.lineFaults.noise = parser.isSet(o.noise);
     options.lineFaults.stream = parser.isSet(o.stream);
+    options.answerFaults.specialFunctionsAfterLogin = parser.isSet(o.specialFunctions);
 
     struct Counted {
         const QCommandLineOption& option;
@@ -132,12 +141,18 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
                                                     .arg(entry.min))};
         entry.take(*value);
     }
-    if (parser.isSet(o.corrupt)) {
-        const std::optional<qint64> code = number(parser, o.corrupt, 0);
+    if (parser.isSet(o.corrupt) && parser.isSet(o.corruptFirst))
+        return OptionsOutcome{
+            2, usageError(QStringLiteral("--corrupt und --corrupt-first schließen einander aus."))};
+    for (const QCommandLineOption* corrupt : {&o.corrupt, &o.corruptFirst}) {
+        if (!parser.isSet(*corrupt))
+            continue;
+        const std::optional<qint64> code = number(parser, *corrupt, 0);
         if (!code || *code > 255 || frames::responseLength(static_cast<std::uint8_t>(*code)) == 0)
-            return OptionsOutcome{
-                2, usageError(QStringLiteral("--corrupt erwartet einen Antwortcode 224..229."))};
+            return OptionsOutcome{2, usageError(QStringLiteral("--%1 erwartet einen Antwortcode 224..229.")
+                                                    .arg(corrupt->names().first()))};
         options.answerFaults.corruptResponseCode = static_cast<int>(*code);
+        options.answerFaults.corruptFirstOnly = corrupt == &o.corruptFirst;
     }
     return options;
 }

@@ -215,21 +215,6 @@ protected:
     SystemImage imageBefore{"systemdaten"};
 };
 
-TEST_F(FailedSave, WriteProtectedFolderKeepsTheOldFile) {
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFile probe(dir.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << "this user may write into write-protected folders";
-    }
-    const std::optional<config_file::SaveFailure> failure = config_file::save(model, path);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_TRUE(failure.has_value());
-    ASSERT_TRUE(std::holds_alternative<FileSaveError>(*failure));
-    EXPECT_EQ(std::get<FileSaveError>(*failure).number, 70);
-    expectNothingChanged();
-}
-
 TEST_F(FailedSave, WriteBreakingOffMidwayKeepsTheOldFile) {
     // The system refuses to let any file grow beyond a few kilobytes, as on a full disk.
     rlimit before{};

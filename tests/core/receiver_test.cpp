@@ -124,6 +124,29 @@ TEST_F(ReceiverTest, AGapOfOneSecondInsideAFrameDropsItSilently) {
     EXPECT_TRUE(log.meldung.isEmpty());
 }
 
+TEST_F(ReceiverTest, AFrameCutOffWithItsConnectionIsNotContinuedByTheNextOne) {
+    // The device goes away between two deliveries, or while the firmware message of a login is open and
+    // more of the old connection's bytes wait behind it. Within the second that would drop the frame,
+    // the next connection's first answer must not become its payload.
+    const QByteArray cutOff = hex("F2E1") + QByteArray(100, '\x07');
+    for (const bool insideMessageBox : {false, true}) {
+        SCOPED_TRACE(insideMessageBox ? "inside the message box" : "between deliveries");
+        if (insideMessageBox) {
+            const auto vanishing =
+                QObject::connect(&session->events(), &ProtocolEvents::notice, [this] { device->vanish(); });
+            receive(frames::acknowledgement(Status::Level3) + cutOff);
+            QObject::disconnect(vanishing);
+        } else {
+            receive(cutOff);
+            device->vanish();
+        }
+        ASSERT_TRUE(port->open());
+        model.quittung_ok = false;
+        acknowledge(Status::Ok);
+        EXPECT_TRUE(model.quittung_ok);
+    }
+}
+
 TEST_F(ReceiverTest, UntilTheFirstCodeByteTheStartByteWaitsOnlyAHundredMilliseconds) {
     receive(hex("F2"));
     timeline.advance(100);

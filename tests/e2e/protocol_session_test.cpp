@@ -21,20 +21,6 @@ using Outcome = ProtocolEvents::Outcome;
 
 constexpr int kWriteAllSpeedUp = 20;
 
-// A configuration that differs from the demo in every region the write-all sequence sends, and in
-// bytes it must not send (row fields past the level's length, a power unit's 16th byte, the received-
-// only settings).
-SystemImage modifiedInstallation() {
-    SystemImage image = demoInstallation().systemdaten;
-    const int touched[] = {8704,       8965,  9400,  30719, 30720,      30880,      30941,      30944,
-                           31455,      31456, 34528, 34544, 34544 + 52, 34544 + 53, 34544 + 63, 36608 + 14,
-                           36608 + 15, 36720, 36752, 36880, 43791,      43792,      47871,      47872,
-                           60671,      60672, 61695, 61696, 65000};
-    for (int address : touched)
-        image(address) = static_cast<std::uint8_t>(image(address) + 17);
-    return image;
-}
-
 TEST(ProtocolAgainstSimulatedUnit, ReadAllMirrorsTheUnitByteForByte) {
     SimulatorProcess simulator;
     ASSERT_TRUE(simulator.started());

@@ -144,4 +144,27 @@ TEST_F(CentralUnitTest, InjectedAnswerFaults) {
     ASSERT_EQ(data.size(), 2 + frames::responseLength(frames::befehl_systemdaten));
     EXPECT_NE(static_cast<std::uint8_t>(data.back()), frames::checksum(data.chopped(1)));
 }
+
+TEST_F(CentralUnitTest, AFirstCorruptedAnswerAndSpecialFunctionsAfterEachLogin) {
+    auto goodChecksums = [](const QList<QByteArray>& answers) {
+        QList<bool> good;
+        for (const QByteArray& answer : answers)
+            good << (static_cast<std::uint8_t>(answer.back()) == frames::checksum(answer.chopped(1)));
+        return good;
+    };
+    startUnit({.corruptResponseCode = frames::befehl_steuer, .corruptFirstOnly = true});
+    EXPECT_EQ(goodChecksums(login()), QList<bool>{false});
+    EXPECT_EQ(goodChecksums(login()), QList<bool>{true});
+
+    startUnit({.corruptResponseCode = frames::befehl_cu1,
+               .corruptFirstOnly = true,
+               .specialFunctionsAfterLogin = true});
+    const QList<QByteArray> first = login();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first.at(0), ack(Status::Level4));
+    EXPECT_EQ(first.at(1).size(), 2 + frames::responseLength(frames::befehl_cu1));
+    EXPECT_EQ(goodChecksums(first), (QList<bool>{true, false}));
+    EXPECT_EQ(goodChecksums(login("333333")), (QList<bool>{true, true}));
+    EXPECT_EQ(send(frames::controlFrame(Control::RequestLogbook)).size(), 1) << "only after a login";
+}
 } // namespace

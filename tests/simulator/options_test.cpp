@@ -29,13 +29,30 @@ TEST(SimOptions, FaultFlagsAndCodesAreTakenOver) {
     EXPECT_EQ(options.lateStartAckMs, 800);
     EXPECT_TRUE(options.lineRate);
     EXPECT_EQ(options.dumpPath, QStringLiteral("out.cfg"));
+    EXPECT_FALSE(options.answerFaults.corruptFirstOnly);
+    EXPECT_FALSE(options.answerFaults.specialFunctionsAfterLogin);
+
+    const auto once = parse({"--corrupt-first", "224", "--special-functions"});
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(once));
+    const AnswerFaults& faults = std::get<SimOptions>(once).answerFaults;
+    EXPECT_EQ(faults.corruptResponseCode, 224);
+    EXPECT_TRUE(faults.corruptFirstOnly);
+    EXPECT_TRUE(faults.specialFunctionsAfterLogin);
 }
 
 TEST(SimOptions, UsageErrorsEndWithStatusTwo) {
     const QStringList cases[] = {
-        {"--nak-at", "0"},    {"--nak-at", "zwei"}, {"--corrupt", "230"},
-        {"--corrupt", "481"}, {"--code4", "12345"}, {"--code3", "12345x"},
-        {"--gap-at", "-1"},   {"--unbekannt"},      {"überzählig"},
+        {"--nak-at", "0"},
+        {"--nak-at", "zwei"},
+        {"--corrupt", "230"},
+        {"--corrupt", "481"},
+        {"--code4", "12345"},
+        {"--code3", "12345x"},
+        {"--gap-at", "-1"},
+        {"--unbekannt"},
+        {"überzählig"},
+        {"--corrupt-first", "230"},
+        {"--corrupt", "225", "--corrupt-first", "226"},
     };
     for (const QStringList& arguments : cases) {
         const auto parsed = parse(arguments);

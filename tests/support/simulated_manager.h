@@ -39,12 +39,17 @@ public:
         QObject::connect(&events, &ProtocolEvents::acknowledgementReceived,
                          [this](int status) { acknowledgements << status; });
         QObject::connect(&events, &ProtocolEvents::notice, [this](const QString& text) { notices << text; });
+        for (auto shown : {&ProtocolEvents::meldungChanged, &ProtocolEvents::serAktivChanged})
+            QObject::connect(&events, shown, [this](const QString& text) { statusTexts << text; });
         QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
     }
 
+    // True once this login has been acknowledged with a level.
     bool login(const char* code) {
+        const qsizetype answered = acknowledgements.size();
         session_.transfers().einloggen(QString::fromLatin1(code));
-        return waitUntil([this] { return model.angemeldet; }, 3000);
+        return waitUntil([this, answered] { return acknowledgements.size() > answered && model.angemeldet; },
+                         3000);
     }
     bool readAll() {
         responses.clear();
@@ -75,6 +80,7 @@ public:
     QList<std::pair<int, bool>> responses;
     QList<int> acknowledgements;
     QStringList notices;
+    QStringList statusTexts; // `meldung` and `ser_aktiv` as they were shown, in order
     std::optional<Outcome> finished;
     bool lost = false;
 

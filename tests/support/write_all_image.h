@@ -3,6 +3,7 @@
 #include "core/frames.h"
 #include "core/image_layout.h"
 #include "core/system_model.h"
+#include "support/demo_images.h"
 
 // What a central unit holds after a complete write-all of `sent` at the given level: every region the
 // sequence sends, unit rows by the cells their frames carry at that level, the four rows that always
@@ -28,4 +29,18 @@ inline SystemImage imageAfterWriteAll(const SystemImage& before, const SystemIma
     copy(layout::kGroupsFirst, layout::kGroupAreaLast);
     copy(layout::kSwitchingTimesFirst, layout::kSwitchingTimesLast);
     return expected;
+}
+
+// A configuration that differs from the demo in every region the write-all sequence sends, and in
+// bytes it must not send (row fields past the level's length, a power unit's 16th byte, the received-
+// only settings).
+inline SystemImage modifiedInstallation() {
+    SystemImage image = demoInstallation().systemdaten;
+    const int touched[] = {8704,       8965,  9400,  30719, 30720,      30880,      30941,      30944,
+                           31455,      31456, 34528, 34544, 34544 + 52, 34544 + 53, 34544 + 63, 36608 + 14,
+                           36608 + 15, 36720, 36752, 36880, 43791,      43792,      47871,      47872,
+                           60671,      60672, 61695, 61696, 65000};
+    for (int address : touched)
+        image(address) = static_cast<std::uint8_t>(image(address) + 17);
+    return image;
 }
