@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "core/com_port.h"
+#include "core/qt_serial_device.h"
+#include "support/scaled_timeline.h"
+#include "support/simulator_process.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +12,18 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
+
+// The Manager on the simulated unit's port, preselected, with paced transfers on a clock speedUp times
+// faster than the real one.
+inline std::unique_ptr<MainWindow> managerOnSimulator(const SimulatorProcess& simulator, int speedUp) {
+    auto w = std::make_unique<MainWindow>(
+        std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(), PortDirectory({simulator.linkPath()})),
+        std::make_unique<ScaledTimeline>(speedUp));
+    w->port().setNumber(1);
+    return w;
+}
 
 // Opens the Manager's preselected port and logs in through the "Anmelden" dialog as a user would;
 // the caller waits for the unit's answer.

@@ -1,11 +1,8 @@
 #include "app/main_window.h"
 #include "core/image_layout.h"
-#include "core/qt_serial_device.h"
 #include "support/demo_images.h"
 #include "support/manager_login.h"
 #include "support/recording_prompts.h"
-#include "support/scaled_timeline.h"
-#include "support/simulator_process.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,11 +48,8 @@ private slots:
         SimulatorProcess simulator;
         QVERIFY(simulator.started());
         RecordingPrompts prompts;
-        MainWindow w(std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(),
-                                               PortDirectory({simulator.linkPath()})),
-                     std::make_unique<ScaledTimeline>(kSpeedUp));
-        w.port().setNumber(1);
-
+        const std::unique_ptr<MainWindow> manager = managerOnSimulator(simulator, kSpeedUp);
+        MainWindow& w = *manager;
         openPortAndLogIn(w, QStringLiteral("444444"));
         QTRY_VERIFY_WITH_TIMEOUT(w.model().angemeldet, 5000);
         QCOMPARE(w.model().zugangsebene, QStringLiteral("4"));
