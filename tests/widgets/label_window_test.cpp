@@ -1,16 +1,21 @@
 #include "app/main_window.h"
 #include "core/demo_installation.h"
 #include "core/system_model.h"
+#include "editors/units/center_input_editor.h"
+#include "editors/units/system_data_editor.h"
 #include "labels/label_window.h"
 #include "support/fake_serial_device.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 // Every label of every array, for checking that nothing else changed.
@@ -360,6 +365,35 @@ private slots:
         takeOver(QStringLiteral("Leitstand"));
         QCOMPARE(grid().text(chosen, 2), QStringLiteral("Leitstand"));
         QCOMPARE(model_.bezeichnungen(LabelKind(labels), chosen), QStringLiteral("Leitstand"));
+    }
+
+    // The editors share the model's labels: one taken over here is offered the next time they open.
+    void aLabelTakenOverIsOfferedByTheOtherEditors() {
+        struct Case {
+            LabelKind labels;
+            int row;
+            std::function<std::unique_ptr<QDialog>(SystemModel&)> openEditor;
+            const char* list;
+            int entry; // behind the list's "no choice" entry
+        };
+        const Case cases[] = {
+            {LabelKind::Makro, 3, [](SystemModel& m) { return std::make_unique<SystemDataEditor>(m); },
+             "BMZ_makro_0", 3},
+            {LabelKind::Mp3, 5, [](SystemModel& m) { return std::make_unique<CenterInputEditor>(m); },
+             "vor_signal", 5},
+        };
+        model_.makrodaten(3, 1) = 1; // macro rows show for defined macros only
+        for (const Case& c : cases) {
+            const QString label = QStringLiteral("Neu %1").arg(int(c.labels));
+            open(c.labels);
+            clickCell(c.row, 0);
+            takeOver(label);
+            press("bt_close");
+            const std::unique_ptr<QDialog> editor = c.openEditor(model_);
+            auto* list = editor->findChild<QComboBox*>(QString::fromLatin1(c.list));
+            QVERIFY2(list, c.list);
+            QCOMPARE(list->itemText(c.entry), label);
+        }
     }
 };
 
