@@ -100,7 +100,7 @@ Seeds receiverSeeds() {
                                            [](int e, int k) { return installation.logbuchdaten(e, k); }));
     const QByteArray measured =
         frames::dataFrame(frames::befehl_messwerte, tableBytes(7, 512, [](int i, int a) { return i * a; }));
-    const QByteArray special =
+    const QByteArray cu1Answer =
         frames::dataFrame(frames::befehl_cu1, QByteArray::fromHex("00010203040506070809"));
     // The system data as 50 KiB of one byte and 768 bytes of another, then their checksum.
     const int tail = layout::kReceivedLast - layout::kReceivedFirst + 1 - 50 * 1024;
@@ -115,7 +115,8 @@ Seeds receiverSeeds() {
              .bytes(ack(Status::Level3))
              .bytes(withBadChecksum(ack(Status::Level4)) + ack(Status::Level4))
              .script()},
-        {"special_functions", LineScript().bytes(withBadChecksum(special)).bytes(special).script()},
+        {"cu1_answer_corrupt_then_whole",
+         LineScript().bytes(withBadChecksum(cu1Answer)).bytes(cu1Answer).script()},
         {"switching_times", LineScript().bytes(times).script()},
         {"measured_values_slow",
          LineScript().bytes(measured.left(2000)).pause(980).bytes(measured.mid(2000)).script()},
