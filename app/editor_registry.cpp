@@ -22,6 +22,11 @@
 #include <QLineEdit>
 
 namespace {
+// The windows that need nothing but the model.
+template <typename Window> EditorOpener modal() {
+    return [](EditorContext& c) { Window(c.model, c.parent).exec(); };
+}
+
 EditorOpener labelWindow(LabelKind labels) {
     return [labels](EditorContext& c) { LabelWindow(c.model, labels, c.parent).exec(); };
 }
@@ -29,10 +34,9 @@ EditorOpener labelWindow(LabelKind labels) {
 
 const std::vector<EditorEntry>& editorEntries() {
     static const std::vector<EditorEntry> entries = {
-        {"systemdaten_bearbeiten", "frm_systemdaten",
-         [](EditorContext& c) { SystemDataEditor(c.model, c.parent).exec(); }},
-        {"KSX_Z", "KSXZ", [](EditorContext& c) { CenterInputEditor(c.model, c.parent).exec(); }},
-        {"ab_port", "ABPORT", [](EditorContext& c) { AbPortEditor(c.model, c.parent).exec(); }},
+        {"systemdaten_bearbeiten", "frm_systemdaten", modal<SystemDataEditor>()},
+        {"KSX_Z", "KSXZ", modal<CenterInputEditor>()},
+        {"ab_port", "ABPORT", modal<AbPortEditor>()},
         {"passwort_anpassen", "frm_passwort",
          [](EditorContext& c) {
              PasswordEditor editor(c.model, c.parent);
@@ -55,18 +59,16 @@ const std::vector<EditorEntry>& editorEntries() {
              c.model.aktuelle_unit = 1;
              AmpEditor(c.model, c.parent).exec();
          }},
-        {"pudaten_bearbeiten", "Power", [](EditorContext& c) { PowerEditor(c.model, c.parent).exec(); }},
-        {"ksxfwdaten_bearbeiten", "KSXFW", [](EditorContext& c) { KsxfwEditor(c.model, c.parent).exec(); }},
-        {"ksxdaten_bearbeiten", "KSX200", [](EditorContext& c) { KsxEditor(c.model, c.parent).exec(); }},
-        {"gruppen_show", "frm_gruppen", [](EditorContext& c) { GroupsEditor(c.model, c.parent).exec(); }},
-        {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten",
-         [](EditorContext& c) { SwitchingTimeEditor(c.model, c.parent).exec(); }},
+        {"pudaten_bearbeiten", "Power", modal<PowerEditor>()},
+        {"ksxfwdaten_bearbeiten", "KSXFW", modal<KsxfwEditor>()},
+        {"ksxdaten_bearbeiten", "KSX200", modal<KsxEditor>()},
+        {"gruppen_show", "frm_gruppen", modal<GroupsEditor>()},
+        {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", modal<SwitchingTimeEditor>()},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen",
          [](EditorContext& c) { MeasureWindow(c.model, *c.session, c.parent).exec(); }},
-        {"oeffne_makros", "Makros", [](EditorContext& c) { MacroEditor(c.model, c.parent).exec(); }},
-        {"buch_zeigen", "Logbuch", [](EditorContext& c) { LogbookWindow(c.model, c.parent).exec(); }},
-        {"menu_drdaten", "Anlagen_Daten",
-         [](EditorContext& c) { InstallationDataEditor(c.model, c.parent).exec(); }},
+        {"oeffne_makros", "Makros", modal<MacroEditor>()},
+        {"buch_zeigen", "Logbuch", modal<LogbookWindow>()},
+        {"menu_drdaten", "Anlagen_Daten", modal<InstallationDataEditor>()},
         {"menu_makro", "Bez_Makro", labelWindow(LabelKind::Makro)},
         {"menu_gruppen", "Bez_Gruppe", labelWindow(LabelKind::Gruppe)},
         {"menu_eingang", "Bez_Eingang", labelWindow(LabelKind::Eingang)},

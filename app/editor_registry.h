@@ -21,7 +21,7 @@ using EditorOpener = std::function<void(EditorContext&)>;
 struct EditorEntry {
     const char* actionName; // menu item that opens the window
     const char* windowName; // objectName of the window
-    EditorOpener open;      // empty while the window is not built yet
+    EditorOpener open;      // opens the window modally
 };
 
 // Every window that a menu item opens modally.

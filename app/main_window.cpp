@@ -8,9 +8,9 @@
 #include "core/program_path.h"
 #include "core/qt_timeline.h"
 #include "ui/password_box.h"
-#include "ui/placeholder_dialog.h"
 #include "ui/popup_combo_box.h"
 #include "ui/user_prompts.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,8 +172,8 @@ void MainWindow::buildMenus() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* entry = menu->addAction(QString::fromUtf8(item.caption));
-            entry->setObjectName(QString::fromLatin1(item.name));
+            QAction* entry =
+                addNamedEntry(*menu, QString::fromLatin1(item.name), QString::fromUtf8(item.caption));
             actions_.insert(entry->objectName(), entry);
         }
     }
@@ -198,14 +198,8 @@ void MainWindow::onAction(const char* actionName, std::function<void()> handler)
 
 void MainWindow::wireActions() {
     for (const EditorEntry& entry : editorEntries()) {
-        const QString caption = action(QString::fromLatin1(entry.actionName))->text();
-        const QString window = QString::fromLatin1(entry.windowName);
         const EditorOpener open = entry.open;
-        onAction(entry.actionName, [this, open, window, caption] {
-            if (!open) {
-                showPlaceholderDialog(this, window, caption);
-                return;
-            }
+        onAction(entry.actionName, [this, open] {
             EditorContext context{this, model_, session_.get()};
             open(context);
         });

@@ -56,7 +56,6 @@ GridTable::GridTable(int rows, int columns, FirstColumn firstColumn, QWidget* pa
     if (cornerButton) {
         corner_ = cornerButton;
         connect(cornerButton, &QAbstractButton::clicked, this, [this] { emit clicked(0, 0); });
-        corner_->installEventFilter(this);
     }
     for (QWidget* surface : {table_->viewport(), table_->horizontalHeader()->viewport(),
                              table_->verticalHeader()->viewport(), corner_}) {

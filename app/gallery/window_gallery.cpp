@@ -5,6 +5,7 @@
 #include "app/gallery/gallery_states.h"
 #include "app/login_dialog.h"
 #include "app/main_window.h"
+#include "core/demo_installation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,7 @@ QStringList WindowGallery::renderAll() {
     settle(main_);
     save(main_, main_.objectName());
 
-    LoginDialog login(QStringLiteral("444444"), &main_);
+    LoginDialog login(QString::fromLatin1(demo::kLevel4Code), &main_);
     settle(login);
     save(login, login.objectName());
 
