@@ -3,6 +3,7 @@
 #include "core/system_model.h"
 #include "labels/label_window_kinds.h"
 #include "ui/grid_column_fit.h"
+#include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
 #include "ui/user_prompts.h"
@@ -77,16 +78,14 @@ void LabelWindow::buildWindow() {
     layout->addWidget(grid_);
     layout->addLayout(side);
 
-    connect(grid_, &GridTable::clicked, this, &LabelWindow::choose);
+    onRowNumberClicked(*grid_, *this, [this](int row) { choose(row); });
     connect(takeOver, &QPushButton::clicked, this, &LabelWindow::takeOver);
     connect(reset, &QPushButton::clicked, this, &LabelWindow::resetLabels);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void LabelWindow::setUpGrid() {
-    QFont font = grid_->font();
-    font.setPointSize(kFontPoints);
-    grid_->setFont(font);
+    grid_->setPointSize(kFontPoints);
     grid_->setColumnAlignment(0, Qt::AlignCenter);
     grid_->setText(0, 0, QString::fromUtf8(kind_.numberHeading));
     if (kind_.hasTypeColumn())
@@ -129,9 +128,7 @@ void LabelWindow::fitGrid() {
     grid_->setMinimumHeight(twipsToPixels(std::min(rowsTwips, kLargestGridHeightTwips)) + frame);
 }
 
-void LabelWindow::choose(int row, int column) {
-    if (column != 0 || row < 1 || !grid_->isRowShown(row))
-        return;
+void LabelWindow::choose(int row) {
     chosenRow_ = row;
     bezeichnung_anpassen_->setEnabled(true);
     bezeichnung_anpassen_->setText(grid_->text(row, labelColumn()));
@@ -159,7 +156,7 @@ void LabelWindow::resetLabels() {
     fillGrid();
     // The box of a chosen row shows the restored label; otherwise a take-over would undo the reset.
     if (chosenRow_)
-        choose(*chosenRow_, 0);
+        choose(*chosenRow_);
 }
 
 int LabelWindow::labelColumn() const {

@@ -24,7 +24,7 @@ private:
     void setUpGrid();
     void fillGrid();
     void fitGrid();
-    void choose(int row, int column);
+    void choose(int row);
     void takeOver();
     void resetLabels();
     int labelColumn() const;

@@ -65,9 +65,7 @@ void LogbookWindow::buildWindow() {
 }
 
 void LogbookWindow::buildGrid() {
-    QFont font = grid_log_->font();
-    font.setPointSize(kFontPoints);
-    grid_log_->setFont(font);
+    grid_log_->setPointSize(kFontPoints);
     for (int c = 0; c < logbook_decoder::kGridColumns; ++c) {
         if (c > 0)
             grid_log_->setColumnAlignment(c, Qt::AlignCenter);

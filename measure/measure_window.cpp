@@ -59,9 +59,7 @@ void MeasureWindow::buildWindow() {
     grid_mess_ = new GridTable(circuit_table::kRows + 1, circuit_table::kColumns,
                                GridTable::FirstColumn::Headings, this);
     grid_mess_->setObjectName("grid_mess");
-    QFont font = grid_mess_->font();
-    font.setPointSize(kFontPoints);
-    grid_mess_->setFont(font);
+    grid_mess_->setPointSize(kFontPoints);
     grid_mess_->setMinimumHeight(twipsToPixels(kGridHeightTwips));
 
     Text1_ = makeControlArray("Text1", 3, [this](int) { return new QLineEdit(this); });

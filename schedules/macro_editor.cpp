@@ -2,7 +2,7 @@
 
 #include "core/macro_file.h"
 #include "core/system_model.h"
-#include "schedules/grid_columns.h"
+#include "ui/grid_columns.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"

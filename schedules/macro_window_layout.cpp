@@ -1,4 +1,4 @@
-#include "schedules/grid_columns.h"
+#include "ui/grid_columns.h"
 #include "schedules/macro_actions.h"
 #include "schedules/macro_controls.h"
 #include "ui/code_list.h"

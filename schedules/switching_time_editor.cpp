@@ -4,7 +4,7 @@
 #include "core/switching_time_file.h"
 #include "core/switching_time_order.h"
 #include "core/system_model.h"
-#include "schedules/grid_columns.h"
+#include "ui/grid_columns.h"
 #include "schedules/switching_time_export.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"

@@ -1,4 +1,4 @@
-#include "schedules/grid_columns.h"
+#include "ui/grid_columns.h"
 #include "schedules/switching_time_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"

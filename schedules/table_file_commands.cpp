@@ -1,18 +1,15 @@
 #include "schedules/table_file_commands.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/user_prompts.h"
 
 namespace table_file_commands {
-namespace {
-const QString kDialogTitle = QStringLiteral("Korvanta");
-} // namespace
-
 QString askOpenPath(QWidget& window, const QString& folder, const QString& filter) {
-    return prompts().openFileName(&window, kDialogTitle, folder, filter);
+    return prompts().openFileName(&window, file_dialogs::kTitle, folder, filter);
 }
 
 QString askSavePath(QWidget& window, const QString& folder, const QString& filter) {
-    return prompts().saveFileName(&window, kDialogTitle, folder, filter);
+    return prompts().saveFileName(&window, file_dialogs::kTitle, folder, filter);
 }
 
 void report(QWidget& window, const QString& message) {
@@ -20,6 +17,6 @@ void report(QWidget& window, const QString& message) {
 }
 
 void reportSaveError(QWidget& window, const FileSaveError& error) {
-    report(window, QStringLiteral("Datei speichern. Fehler Nr.: ") + QString::number(error.number));
+    report(window, file_dialogs::saveErrorText(error.number));
 }
 } // namespace table_file_commands

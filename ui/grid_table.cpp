@@ -66,6 +66,12 @@ GridTable::GridTable(int rows, int columns, FirstColumn firstColumn, QWidget* pa
     }
 }
 
+void GridTable::setPointSize(int points) {
+    QFont smaller = font();
+    smaller.setPointSize(points);
+    setFont(smaller);
+}
+
 void GridTable::setText(int row, int column, const QString& text) {
     if (row == 0 && headingColumn_ && column == 0) {
         cornerText_ = text;

@@ -26,6 +26,8 @@ public:
 
     // Applies to the cells of the column written from now on, and to its heading.
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // The text size of the cells and headings; the grids of the windows are smaller than the dialogs' text.
+    void setPointSize(int points);
     void setColumnWidthTwips(int column, int twips);
     void setRowHeightTwips(int row, int twips);
     bool isRowShown(int row) const;

@@ -90,9 +90,7 @@ void GroupsEditor::buildWindow() {
 
 void GroupsEditor::setUpGrid() {
     GridTable& grid = *grid_gruppen_;
-    QFont font = grid.font();
-    font.setPointSize(kGridPointSize);
-    grid.setFont(font);
+    grid.setPointSize(kGridPointSize);
     // Flat, on the window's colour: the grid reads as part of the window, not as an input table.
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));

@@ -1,4 +1,4 @@
-#include "schedules/grid_columns.h"
+#include "ui/grid_columns.h"
 
 #include "ui/grid_table.h"
 #include "ui/twips.h"
@@ -20,8 +20,10 @@ int widestWord(const QFontMetrics& metrics, const QString& heading) {
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
-} // namespace
 
+// Writes the headings of a grid's columns and sets their widths. The widths in twips were made for
+// a narrower font than the screen's: a column whose heading has a word wider than the column is
+// widened to show it whole. Returns the width of all columns in pixels.
 int layOutColumns(GridTable& grid, const std::vector<GridColumn>& columns) {
     const QFontMetrics metrics(grid.font());
     int total = 0;
@@ -33,22 +35,20 @@ int layOutColumns(GridTable& grid, const std::vector<GridColumn>& columns) {
         grid.setText(0, column, heading);
         const int pixels =
             std::max(twipsToPixels(spec.twips), widestWord(metrics, heading) + kHeadingPadding);
-        grid.setColumnWidthTwips(column, pixels * 15);
+        grid.setColumnWidthTwips(column, pixelsToTwips(pixels));
         total += pixels;
     }
     return total;
 }
+} // namespace
 
 GridTable* columnGrid(QWidget& window, const QString& name, int rows, const std::vector<GridColumn>& columns,
                       int minimumHeight, int pointSize) {
     auto* grid =
         new GridTable(rows, static_cast<int>(columns.size()), GridTable::FirstColumn::Headings, &window);
     grid->setObjectName(name);
-    if (pointSize > 0) {
-        QFont font = grid->font();
-        font.setPointSize(pointSize);
-        grid->setFont(font);
-    }
+    if (pointSize > 0)
+        grid->setPointSize(pointSize);
     grid->setRowHeightTwips(0, kHeadingTwips);
     grid->setMinimumSize(layOutColumns(*grid, columns) + kGridMargin, minimumHeight);
     return grid;
