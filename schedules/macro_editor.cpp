@@ -1,14 +1,16 @@
 #include "schedules/macro_editor.h"
 
+#include "core/image_layout.h"
 #include "core/macro_file.h"
 #include "core/system_model.h"
-#include "ui/grid_columns.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
+#include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/warning_colour.h"
+#include "ui/window_builder.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,8 +18,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kMacros = 255;
-constexpr int kMacroFields = 16;
 constexpr int kGridFields = 13;
 constexpr int kLabelColumn = 14;
 constexpr int kRowTwips = 300;
@@ -25,7 +25,6 @@ constexpr int kRelayFunctionBase = 8996; // relay k's system function at 8996 + 
 constexpr int kBuses = 4;
 // Relay values are stored in one byte: zone 256 cannot be a macro's target.
 constexpr int kTargetZones = 255;
-constexpr int kLabelChars = 16;
 const QString kFileFilter = QStringLiteral("Makros (*.makro)");
 
 enum RelayType { Zone, Group, NoTarget };
@@ -41,19 +40,19 @@ MacroEditor::MacroEditor(SystemModel& model, QWidget* parent)
     , model_(model)
     , c_(buildMacroWindow(*this))
     , signalEntries_(labelEntries(model.bezeichnungen, LabelKind::Mp3, 1, 99))
-    , macroEntries_(labelEntries(model.bezeichnungen, LabelKind::Makro, 1, kMacros))
+    , macroEntries_(labelEntries(model.bezeichnungen, LabelKind::Makro, 1, layout::kMacros))
     , textEntries_(labelEntries(model.bezeichnungen, LabelKind::Userfunktion, 1, 10))
     , zoneEntries_(labelEntries(model.bezeichnungen, LabelKind::Bereich, 1, kTargetZones))
-    , groupEntries_(labelEntries(model.bezeichnungen, LabelKind::Gruppe, 1, 50)) {
-    list(3)->setEntries(signalEntries_, kLabelChars);
-    list(10)->setEntries(QStringList{"keins"} + macroEntries_, kLabelChars);
+    , groupEntries_(labelEntries(model.bezeichnungen, LabelKind::Gruppe, 1, layout::kGroups)) {
+    list(3)->setEntries(signalEntries_, WindowBuilder::kLabelChars);
+    list(10)->setEntries(QStringList{"keins"} + macroEntries_, WindowBuilder::kLabelChars);
     connectReactions();
     ansicht_aktualisieren();
 }
 
 void MacroEditor::connectReactions() {
     connect(c_.ma_nr, &CodeList::picked, this, [this] {
-        if (const std::optional<int> n = c_.ma_nr->code(); n && *n >= 1 && *n <= kMacros)
+        if (const std::optional<int> n = c_.ma_nr->code(); n && *n >= 1 && *n <= layout::kMacros)
             makro_anzeigen(*n);
     });
     onRowNumberClicked(*c_.grid_makro, *this, [this](int row) { c_.ma_nr->choose(row - 1); });
@@ -76,7 +75,7 @@ std::uint8_t& MacroEditor::field(int m, int f) {
 
 void MacroEditor::ansicht_aktualisieren() {
     GridTable& grid = *c_.grid_makro;
-    for (int m = 1; m <= kMacros; ++m) {
+    for (int m = 1; m <= layout::kMacros; ++m) {
         grid.setRowHeightTwips(m, field(m, 1) == 0 ? 0 : kRowTwips);
         grid.setText(m, 0, QString::number(m));
         for (int f = 1; f <= kGridFields; ++f)
@@ -143,24 +142,23 @@ void MacroEditor::fillParameterList(macro_actions::ParameterList kind, const QSt
     else if (kind == macro_actions::ParameterList::AudioZone)
         entries = &audioZones;
     parameterList_ = kind;
-    list(3)->setEntries(*entries, kLabelChars);
+    list(3)->setEntries(*entries, WindowBuilder::kLabelChars);
     c_.captions[3]->setText(caption);
 }
 
 void MacroEditor::lautstaerke_liste(int steps) {
     list(13)->setEntries(numberEntries(0, steps), 3);
-    c_.captions[13]->setText("13. Lautstärke");
 }
 
 void MacroEditor::relais_wert_liste() {
     const int type = list(11)->code().value_or(0) - 1;
     CodeList& values = *list(12);
     if (type == Zone)
-        values.setEntries(zoneEntries_, kLabelChars);
+        values.setEntries(zoneEntries_, WindowBuilder::kLabelChars);
     else if (type == Group)
-        values.setEntries(groupEntries_, kLabelChars);
+        values.setEntries(groupEntries_, WindowBuilder::kLabelChars);
     else
-        values.setEntries({type == NoTarget ? QStringLiteral("-") : QString()}, kLabelChars);
+        values.setEntries({type == NoTarget ? QStringLiteral("-") : QString()}, WindowBuilder::kLabelChars);
     enableRelayValue();
     values.choose(0);
 }
@@ -224,8 +222,8 @@ void MacroEditor::ma_loeschen() {
 }
 
 void MacroEditor::alle_loeschen() {
-    for (int m = 1; m <= kMacros; ++m)
-        for (int f = 1; f <= kMacroFields; ++f)
+    for (int m = 1; m <= layout::kMacros; ++m)
+        for (int f = 1; f <= layout::kMacroBytes; ++f)
             field(m, f) = 0;
     ansicht_aktualisieren();
 }

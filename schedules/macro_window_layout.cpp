@@ -1,8 +1,8 @@
-#include "ui/grid_columns.h"
 #include "schedules/macro_actions.h"
 #include "schedules/macro_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
+#include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"
@@ -23,7 +23,6 @@
 namespace {
 constexpr int kRelays = 8;
 constexpr int kBuses = 4;
-constexpr int kLabelChars = 16;
 // A relay in use is drawn wider, with a red frame: every column has room for it, so the boxes stay
 // under their numbers.
 constexpr int kRelayBoxWidth = 26;
@@ -77,14 +76,14 @@ void createLists(const WindowBuilder& b, MacroControls& c) {
     const QStringList upTo255 = numberEntries(1, 255);
     field(1, ListCoding::position(), macro_actions::entries(), 22);
     field(2, ListCoding::position(), numberEntries(0, 99), 3);
-    field(3, ListCoding::positionPlusOne(), {}, kLabelChars);
+    field(3, ListCoding::positionPlusOne(), {}, WindowBuilder::kLabelChars);
     field(5, ListCoding::position(), QStringList{"Durchläufe"} + upTo255, 10);
     field(6, ListCoding::position(), numberEntries(0, 255), 3);
     field(8, ListCoding::position(), QStringList{"Signaldauer"} + upTo255, 10);
-    field(10, ListCoding::position(), {}, kLabelChars);
+    field(10, ListCoding::position(), {}, WindowBuilder::kLabelChars);
     field(11, ListCoding::positionPlusOne(), {"1-Bereich", "2-Gruppe", "-", "4-Sammelruf", "5-Generalruf"},
-          kLabelChars);
-    field(12, ListCoding::positionPlusOne(), numberEntries(0, 255), kLabelChars);
+          WindowBuilder::kLabelChars);
+    field(12, ListCoding::positionPlusOne(), numberEntries(0, 255), WindowBuilder::kLabelChars);
     field(13, ListCoding::position(), numberEntries(0, 72), 3);
     c.AUX_wahl = b.lists("AUX_wahl", kBuses, ListCoding::position(), numberEntries(1, 4), 2);
 }

@@ -4,15 +4,16 @@
 #include "core/switching_time_file.h"
 #include "core/switching_time_order.h"
 #include "core/system_model.h"
-#include "ui/grid_columns.h"
 #include "schedules/switching_time_export.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
+#include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/take_over_steps.h"
 #include "ui/user_prompts.h"
+#include "ui/window_builder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,12 +22,10 @@
 
 namespace {
 constexpr int kEntries = layout::kSwitchingTimes;
-constexpr int kMacros = 255;
 constexpr int kWorkdays = 5;
 constexpr int kRowTwips = 300;
 constexpr int kWeekdayColumn = 3; // Monday; Sunday in 9
 constexpr int kMacroColumn = 10;
-constexpr int kLabelChars = 16;
 const QString kFileFilter = QStringLiteral("Zeiten (*.gong)");
 const QString kNoEntry = QStringLiteral("Kein Eintrag ausgewählt!");
 } // namespace
@@ -35,7 +34,8 @@ SwitchingTimeEditor::SwitchingTimeEditor(SystemModel& model, QWidget* parent)
     : QDialog(parent)
     , model_(model)
     , c_(buildSwitchingTimeWindow(*this)) {
-    c_.macro->setEntries(labelEntries(model.bezeichnungen, LabelKind::Makro, 1, kMacros), kLabelChars);
+    c_.macro->setEntries(labelEntries(model.bezeichnungen, LabelKind::Makro, 1, layout::kMacros),
+                         WindowBuilder::kLabelChars);
     connectReactions();
     endEditing();
     showGrid();
@@ -76,10 +76,14 @@ void SwitchingTimeEditor::showGrid() {
     }
 }
 
-void SwitchingTimeEditor::editEntry(int e) {
+void SwitchingTimeEditor::setEditing(std::optional<int> e) {
     for (QWidget* control : c_.editing)
-        control->setEnabled(true);
+        control->setEnabled(e.has_value());
     current_ = e;
+}
+
+void SwitchingTimeEditor::editEntry(int e) {
+    setEditing(e);
     c_.hour->showCode(field(e, 1));
     c_.minute->showCode(field(e, 2));
     showBits(c_.Check1, field(e, 3));
@@ -89,9 +93,7 @@ void SwitchingTimeEditor::editEntry(int e) {
 // After a take-over or delete the sorted table no longer has the edited entry under its number: the
 // commands that act on the current entry wait for the next choice.
 void SwitchingTimeEditor::endEditing() {
-    for (QWidget* control : c_.editing)
-        control->setEnabled(false);
-    current_.reset();
+    setEditing(std::nullopt);
     c_.grid_gong->setCurrentRow(-1);
 }
 
@@ -103,9 +105,7 @@ void SwitchingTimeEditor::neu() {
         prompts().message(this, "Kein freie Platz vorhanden.");
         return;
     }
-    for (QWidget* control : c_.editing)
-        control->setEnabled(true);
-    current_ = e;
+    setEditing(e);
     c_.hour->showCode(0);
     c_.minute->showCode(0);
     showBits(c_.Check1, 0);

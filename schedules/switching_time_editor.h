@@ -22,6 +22,8 @@ private:
 
     // Sorts the table and shows it.
     void showGrid();
+    // Enables the entry fields while entry e is edited; none disables them.
+    void setEditing(std::optional<int> e);
     void editEntry(int e);
     void endEditing();
 

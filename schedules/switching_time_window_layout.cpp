@@ -1,7 +1,7 @@
-#include "ui/grid_columns.h"
 #include "schedules/switching_time_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
+#include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"
@@ -23,7 +23,6 @@ constexpr int kGridRows = 257;
 constexpr int kGridPointSize = 10;
 constexpr int kGridMinimumHeight = 420;
 constexpr int kWeekdays = 7;
-constexpr int kLabelChars = 16;
 
 const std::vector<GridColumn> kColumns = {
     {"Einträge", 1000, true}, {"Stunden", 840, true}, {"Minuten", 840, true}, {"Mo", 420, true},
@@ -39,7 +38,7 @@ void createControls(const WindowBuilder& b, SwitchingTimeControls& c) {
     c.minute = b.list("gzdaten_2", ListCoding::numberShown(), numberEntries(0, 59), 3);
     for (int k = 1; k <= kWeekdays; ++k)
         c.Check1 << b.checkBox(elementName("Check1", k));
-    c.macro = b.list("gzdaten_4", ListCoding::positionPlusOne(), {}, kLabelChars);
+    c.macro = b.list("gzdaten_4", ListCoding::positionPlusOne(), {}, WindowBuilder::kLabelChars);
     c.editing << c.hour << c.minute;
     for (QCheckBox* day : c.Check1)
         c.editing << day;
