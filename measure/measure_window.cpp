@@ -61,6 +61,7 @@ void MeasureWindow::buildWindow() {
     grid_mess_->setObjectName("grid_mess");
     grid_mess_->setPointSize(kFontPoints);
     grid_mess_->setMinimumHeight(twipsToPixels(kGridHeightTwips));
+    setUpGrid();
 
     Text1_ = makeControlArray("Text1", 3, [this](int) { return new QLineEdit(this); });
     Text1_[kRecordBox]->hide();
@@ -111,7 +112,6 @@ void MeasureWindow::setUpGrid() {
 }
 
 void MeasureWindow::fillList() {
-    setUpGrid();
     for (int row = 1; row <= circuit_table::kRows; ++row) {
         const QStringList cells = circuit_table::rowCells(model_, row);
         for (int c = 0; c < circuit_table::kColumns; ++c)
