@@ -1,10 +1,10 @@
 #include "schedules/switching_time_editor.h"
 
 #include "core/image_layout.h"
+#include "core/switching_time_export.h"
 #include "core/switching_time_file.h"
 #include "core/switching_time_order.h"
 #include "core/system_model.h"
-#include "schedules/switching_time_export.h"
 #include "schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"

@@ -1,10 +1,10 @@
-#include "schedules/switching_time_export.h"
+#include "core/switching_time_export.h"
 
 #include "core/image_layout.h"
+#include "core/labels.h"
 #include "core/switching_time_order.h"
 #include "core/system_model.h"
 #include "core/whole_file.h"
-#include "ui/list_entries.h"
 
 #include <QDir>
 #include <QFile>
