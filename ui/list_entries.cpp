@@ -26,6 +26,16 @@ QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, in
     return entries;
 }
 
+QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last,
+                         const QString& noneEntry) {
+    QStringList entries;
+    entries.reserve(last - first + 2);
+    entries << noneEntry;
+    for (int n = first; n <= last; ++n)
+        entries << shownLabel(labels(kind, n));
+    return entries;
+}
+
 int findEntry(const QComboBox& list, const QString& typed) {
     const QString wanted = typed.trimmed();
     for (int p = 0; p < list.count(); ++p)

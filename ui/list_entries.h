@@ -17,6 +17,10 @@ QStringList numberEntries(int first, int last);
 // The labels first..last of one kind as a list shows them.
 QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last);
 
+// The same after noneEntry, the entry that chooses no label, so that position 0 means none.
+QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last,
+                         const QString& noneEntry);
+
 // The position of the entry that a typed text names: the same text, ignoring the case and blanks
 // around it. -1 if no entry matches.
 int findEntry(const QComboBox& list, const QString& typed);

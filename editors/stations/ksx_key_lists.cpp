@@ -3,9 +3,9 @@
 #include "core/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/window_builder.h"
 
 namespace {
-constexpr int kValueChars = 16;
 constexpr int kZones = 256;
 constexpr int kGroups = 50;
 constexpr int kKeyMacros = 250; // a key reaches only the first 250 macros
@@ -17,7 +17,7 @@ enum FireKeyType { NichtBelegt = 0, FireBereich = 1, FireGruppe = 2, Generalruf 
 } // namespace
 
 void fillKeyValues(CodeList& list, const KeyValueList& values) {
-    list.setEntries(values.entries, kValueChars, values.coding);
+    list.setEntries(values.entries, WindowBuilder::kLabelChars, values.coding);
     list.setEnabled(values.enabled);
     if (values.firstChosen)
         list.choose(0);

@@ -83,5 +83,5 @@ void showStationVersion(QLabel& label, int minor) {
 }
 
 StationLabelLists::StationLabelLists(const LabelStore& labels)
-    : mp3Files(QStringList{"keine"} + labelEntries(labels, LabelKind::Mp3, 1, 99))
-    , macros(QStringList{"keine"} + labelEntries(labels, LabelKind::Makro, 1, 255)) {}
+    : mp3Files(labelEntries(labels, LabelKind::Mp3, 1, 99, "keine"))
+    , macros(labelEntries(labels, LabelKind::Makro, 1, 255, "keine")) {}

@@ -23,7 +23,6 @@ namespace {
 constexpr int kMacroKeys = 6;
 constexpr int kKeys = 10; // the tenth is the talk key
 constexpr int kRows = 8;  // relays, inputs and status boxes of an interface unit
-constexpr int kLabelChars = 16;
 
 // The number lists of the window, prepared once and shared by every list that shows them.
 struct NumberEntries {
@@ -58,7 +57,7 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     createStationHead(b, n.stations, typeTexts(), typeCodes(), 9, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
-    c.vor_signal = b.list("vor_signal", position, l.mp3Files, kLabelChars);
+    c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);
     c.Laut_vor = b.list("Laut_vor", number, n.volumes, 3);
     c.Laut_mikro = b.list("Laut_mikro", number, n.volumes, 3);
     c.fkt_led = b.list("fkt_led", number, n.ledTimes, 3);
@@ -68,9 +67,9 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
         c.ksx_stoer[k]->setText(faults[k]);
     c.ksx_stoer[3]->setToolTip("Auswahl LED blinkt während Funktion aktiv");
 
-    c.tast_fkt = b.lists("tast_fkt", kMacroKeys, position, l.macros, kLabelChars);
+    c.tast_fkt = b.lists("tast_fkt", kMacroKeys, position, l.macros, WindowBuilder::kLabelChars);
     c.funktion_10 = b.lists("funktion_10", kKeys, position, FunctionKeyValues::typeTexts(), 9);
-    c.index_10 = b.lists("index_10", kKeys, position, QStringList(), kLabelChars);
+    c.index_10 = b.lists("index_10", kKeys, position, QStringList(), WindowBuilder::kLabelChars);
     CodeList* talkKey = c.funktion_10[kKeys - 1];
     talkKey->setEntries({"sprechen"}, 9);
     talkKey->choose(0);
@@ -89,7 +88,7 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     c.URelaisModus = b.checkBoxes("URelaisModus", kRows);
     c.UFktRelais = b.lists("UFktRelais", kRows, position, n.relayFunctions, 3);
     c.UUBWEA = b.checkBoxes("UUBWEA", kRows);
-    c.UMakroEingang = b.lists("UMakroEingang", kRows, position, l.macros, kLabelChars);
+    c.UMakroEingang = b.lists("UMakroEingang", kRows, position, l.macros, WindowBuilder::kLabelChars);
 }
 
 // Caption and control side by side in the next row of a grid.

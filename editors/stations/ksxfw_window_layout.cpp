@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int kKeys = 3;
-constexpr int kLabelChars = 16;
 
 // The number lists of the window, prepared once and shared by every list that shows them.
 struct NumberEntries {
@@ -44,22 +43,22 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     createStationHead(b, n.stations, typeTexts, typeCodes, 7, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
-    c.vor_signal = b.list("vor_signal", position, l.mp3Files, kLabelChars);
+    c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);
     c.Laut_vor = b.list("Laut_vor", number, n.volumes, 3);
     c.Laut_mikro = b.list("Laut_mikro", number, n.volumes, 3);
     c.dauer_vorsignal = b.list("dauer_vorsignal", position, n.chimeDurations, 3);
     c.laut_pilot = b.list("laut_pilot", number, n.volumes, 3);
     c.laut_aux = b.list("laut_aux", number, n.volumes, 3);
-    c.warnsignal = b.list("warnsignal", position, l.mp3Files, kLabelChars);
+    c.warnsignal = b.list("warnsignal", position, l.mp3Files, WindowBuilder::kLabelChars);
     c.V_warnsignal = b.list("V_warnsignal", position, n.volumes, 3);
-    c.raeumungssignal = b.list("raeumungssignal", position, l.mp3Files, kLabelChars);
+    c.raeumungssignal = b.list("raeumungssignal", position, l.mp3Files, WindowBuilder::kLabelChars);
     c.V_raeumungssignal = b.list("V_raeumungssignal", position, n.volumes, 3);
     c.ksxfw_stoer = b.checkBoxes("ksxfw_stoer", 8);
 
     c.tasten_typ = b.lists("tasten_typ", kKeys, ListCoding::codes(FireKeyValues::typeCodes()),
                            FireKeyValues::typeTexts(), 12);
-    c.tast_wert = b.lists("tast_wert", kKeys, position, QStringList(), kLabelChars);
-    c.alarm_taste_wert = b.list("alarm_taste_wert", position, l.macros, kLabelChars);
+    c.tast_wert = b.lists("tast_wert", kKeys, position, QStringList(), WindowBuilder::kLabelChars);
+    c.alarm_taste_wert = b.list("alarm_taste_wert", position, l.macros, WindowBuilder::kLabelChars);
 }
 
 // Puts caption and control side by side into the next row of a grid and returns both.

@@ -52,15 +52,17 @@ void AbPortEditor::buildWindow() {
         b.list(QStringLiteral("abport_Prio"), ListCoding::positionPlusOne(), numberEntries(1, 99), 4);
     // A stored 3 is a group.
     target_ = new AnnouncementTarget(b, model_, none, kGroup);
-    vor_signal_ = b.list(QStringLiteral("vor_signal"), ListCoding::position(),
-                         QStringList{none} + labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99), 16);
+    vor_signal_ =
+        b.list(QStringLiteral("vor_signal"), ListCoding::position(),
+               labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99, none), WindowBuilder::kLabelChars);
     Laut_vor_ = b.list(QStringLiteral("Laut_vor"), ListCoding::position(), volumes, 4);
     Laut_ab_ = b.list(QStringLiteral("Laut_ab"), ListCoding::position(), volumes, 4);
     tast_fkt_ = b.lists(QStringLiteral("tast_fkt"), kKeys, ListCoding::position(),
-                        QStringList{none} + labelEntries(model_.bezeichnungen, LabelKind::Makro, 1, 255), 16);
+                        labelEntries(model_.bezeichnungen, LabelKind::Makro, 1, 255, none),
+                        WindowBuilder::kLabelChars);
     // Key 0 speaks; its row exists only to say so and stays hidden.
     CodeList* speak = b.list(elementName(QStringLiteral("tast_fkt"), kKeys), ListCoding::position(),
-                             {QStringLiteral("sprechen")}, 16);
+                             {QStringLiteral("sprechen")}, WindowBuilder::kLabelChars);
     speak->choose(0);
     const QList<QLabel*> lbl_taste = makeControlArray(QStringLiteral("lbl_taste"), kKeys + 1, [&](int i) {
         return b.caption(QStringLiteral("Taste ") + QString::number((i + 1) % (kKeys + 1)));

@@ -10,7 +10,6 @@ constexpr int kZone = 1;
 constexpr int kGroup = 2;
 // The value byte holds at most 255: zone 256 is not offered, so it can never be stored as 0.
 constexpr int kLastZone = 255;
-constexpr int kLabelChars = 16;
 } // namespace
 
 AnnouncementTarget::AnnouncementTarget(const WindowBuilder& b, const SystemModel& model,
@@ -20,7 +19,7 @@ AnnouncementTarget::AnnouncementTarget(const WindowBuilder& b, const SystemModel
                    {noKindEntry, QStringLiteral("Bereich"), QStringLiteral("Gruppe"),
                     QStringLiteral("Sammelruf"), QStringLiteral("Generalruf")},
                    10))
-    , value_(b.list(QStringLiteral("LS_Wert"), ListCoding::positionPlusOne(), {}, kLabelChars))
+    , value_(b.list(QStringLiteral("LS_Wert"), ListCoding::positionPlusOne(), {}, WindowBuilder::kLabelChars))
     , codeThreeShownAs_(codeThreeShownAs)
     , zones_(labelEntries(model.bezeichnungen, LabelKind::Bereich, 1, kLastZone))
     , groups_(labelEntries(model.bezeichnungen, LabelKind::Gruppe, 1, 50)) {
@@ -44,7 +43,10 @@ void AnnouncementTarget::onKindPicked() {
     const std::optional<int> kind = kind_->code();
     const bool takesValue = kind == kZone || kind == kGroup;
     static const QStringList noValue = {QStringLiteral("keine")};
-    value_->setEntries(kind == kZone ? zones_ : kind == kGroup ? groups_ : noValue, kLabelChars);
+    value_->setEntries(kind == kZone    ? zones_
+                       : kind == kGroup ? groups_
+                                        : noValue,
+                       WindowBuilder::kLabelChars);
     value_->choose(0);
     value_->setEnabled(takesValue);
 }

@@ -39,9 +39,9 @@ void CenterInputEditor::buildWindow() {
     const QStringList volumes = numberEntries(0, 72);
     KSX_Prio_ = b.list(QStringLiteral("KSX_Prio"), ListCoding::positionPlusOne(), numberEntries(1, 99), 4);
     pegelerkennung_ = new FlagBox(QStringLiteral("pegelerkennung"), QStringLiteral("Pegelerkennung"), this);
-    vor_signal_ = b.list(
-        QStringLiteral("vor_signal"), ListCoding::position(),
-        QStringList{QStringLiteral("kein")} + labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99), 16);
+    vor_signal_ = b.list(QStringLiteral("vor_signal"), ListCoding::position(),
+                         labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99, QStringLiteral("kein")),
+                         WindowBuilder::kLabelChars);
     // A stored 3 is an all-call.
     target_ = new AnnouncementTarget(b, model_, QStringLiteral("kein"), kAllCall);
     Laut_vor_ = b.list(QStringLiteral("Laut_vor"), ListCoding::position(), volumes, 4);

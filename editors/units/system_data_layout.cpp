@@ -18,7 +18,6 @@
 namespace {
 constexpr int kRelays = 8;
 constexpr int kShownOptions = 5;
-constexpr int kMacroChars = 16;
 
 const QStringList kOptions = {"AB - Durchsage direkt", "a/b - Port Codegesichert", "Impedanzabweichung aus",
                               "Vernetzt (KSXU-NET)", "Pilot KSX-BUS aus"};
@@ -50,14 +49,14 @@ const QStringList kRelayFunctions = {"nicht belegt",
 void createControls(const WindowBuilder& b, const SystemModel& model, SystemDataControls& c) {
     const ListCoding position = ListCoding::position();
     const QStringList macros =
-        QStringList{QStringLiteral("-")} + labelEntries(model.bezeichnungen, LabelKind::Makro, 1, 255);
+        labelEntries(model.bezeichnungen, LabelKind::Makro, 1, 255, QStringLiteral("-"));
     const QStringList bytes = numberEntries(0, 255);
 
     c.anlage_ID = b.list(QStringLiteral("anlage_ID"), position, numberEntries(0, 9), 3);
     c.LB_Version = b.namedCaption(QStringLiteral("LB_Version"), QString());
-    c.BMZ_makro = b.lists(QStringLiteral("BMZ_makro"), 2, position, macros, kMacroChars);
+    c.BMZ_makro = b.lists(QStringLiteral("BMZ_makro"), 2, position, macros, WindowBuilder::kLabelChars);
     c.BMZ_entprell = b.lists(QStringLiteral("BMZ_entprell"), 2, position, bytes, 4);
-    c.Benutzer_fkt = b.lists(QStringLiteral("Benutzer_fkt"), 3, position, macros, kMacroChars);
+    c.Benutzer_fkt = b.lists(QStringLiteral("Benutzer_fkt"), 3, position, macros, WindowBuilder::kLabelChars);
     c.mess_zuklus = b.list(QStringLiteral("mess_zuklus"), ListCoding::positionPlusOne(), kCycles, 7);
     c.mess_start = b.list(QStringLiteral("mess_start"), position, numberEntries(0, 23), 7);
     c.CU_Bytes = b.checkBoxes(QStringLiteral("CU_Bytes"), 8);
