@@ -7,6 +7,7 @@
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -95,7 +96,7 @@ void KsxEditor::KSX_Daten_setzen(int id) {
         showDeskColumns(steps);
         break;
     }
-    showStationVersion(*c_.LB_Version, column(40));
+    c_.LB_Version->setText(softwareVersionText(column(40)));
     c_.txt_bez->setText(shownLabel(model_.bez_ksx(id - kFirstLabel)));
 }
 

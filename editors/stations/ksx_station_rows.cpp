@@ -78,10 +78,6 @@ void connectStationHead(QDialog& window, const StationHeadControls& c, int first
     QObject::connect(c.ksx_abbruch, &QPushButton::clicked, &window, &QDialog::reject);
 }
 
-void showStationVersion(QLabel& label, int minor) {
-    label.setText(QStringLiteral("Software: 1.3.") + QString::number(minor));
-}
-
 StationLabelLists::StationLabelLists(const LabelStore& labels)
     : mp3Files(labelEntries(labels, LabelKind::Mp3, 1, 99, "keine"))
     , macros(labelEntries(labels, LabelKind::Makro, 1, 255, "keine")) {}

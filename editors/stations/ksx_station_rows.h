@@ -40,9 +40,6 @@ void connectStationHead(QDialog& window, const StationHeadControls& c, int first
                         const std::function<void(int)>& showStation, const std::function<void()>& takeOver,
                         const std::function<void()>& reset);
 
-// "Software: 1.3.<minor>", as the station reports its version.
-void showStationVersion(QLabel& label, int minor);
-
 // The label lists both station windows offer ("keine" first); they follow the label editors, so they
 // are made each time a window opens.
 struct StationLabelLists {

@@ -6,6 +6,7 @@
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -89,7 +90,7 @@ void KsxfwEditor::KSX_Daten_setzen(int id) {
         showKsxfwColumns(steps);
     if (code == kFesCode)
         showFesColumns(steps);
-    showStationVersion(*c_.LB_Version, column(10));
+    c_.LB_Version->setText(softwareVersionText(column(10)));
     c_.txt_bez->setText(shownLabel(model_.bez_ksxfw(id - kFirstLabel)));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -29,10 +30,6 @@ constexpr std::pair<int, int> kResetValues[] = {
     {37, 0},   {38, 0},   {39, 0},   {40, 0},   {41, 0}, {42, 0}, {43, 0},   {44, 0},   {45, 0},
     {46, 0},   {47, 0},   {48, 0},   {49, 0},   {50, 0}, {51, 0}, {52, 255}, {53, 255},
 };
-
-QString versionText(int revision) {
-    return QStringLiteral("Software: 1.3.") + QString::number(revision);
-}
 
 // A field of 16 · high + low from two lists; none while either has no value.
 std::optional<int> nibbles(std::optional<int> high, std::optional<int> low) {
@@ -114,7 +111,7 @@ void AmpEditor::date_setzen(int n) {
     showBits(c_.impa, field(14));
     showBits(c_.impb, field(15));
     showBits(c_.Typrel, field(16));
-    c_.LB_Version->setText(versionText(field(17)));
+    c_.LB_Version->setText(softwareVersionText(field(17)));
     if (repairs_)
         field(18) = 0;
     showBits(c_.Check1.mid(0, 8), field(19));

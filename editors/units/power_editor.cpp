@@ -4,6 +4,7 @@
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/software_version_text.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/window_builder.h"
 
@@ -100,7 +101,7 @@ void PowerEditor::showUnit(int n) {
         field(2) = kRepairedBattery;
     RI_Wert_->showCode(field(2));
     showBits(Check1_, field(15));
-    LB_Version_->setText(QStringLiteral("Software: 1.3.") + QString::number(field(16)));
+    LB_Version_->setText(softwareVersionText(field(16)));
 }
 
 void PowerEditor::takeOver() {

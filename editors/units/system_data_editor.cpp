@@ -4,6 +4,7 @@
 #include "editors/units/flag_box.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
+#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 
@@ -52,7 +53,7 @@ void SystemDataEditor::showImage() {
         image(kPilotLevel) = kRepairedPilotLevel;
     for (const auto& [address, list] : addressedLists())
         list->showCode(image(address));
-    c_.LB_Version->setText(QStringLiteral("Software: 1.3.") + QString::number(image(kVersion)));
+    c_.LB_Version->setText(softwareVersionText(image(kVersion)));
     c_.zeiten_sperren->showFlag(image(kLockSwitchingTimes));
     showBits(c_.CU_Bytes, image(kOptions));
     showBits(c_.abschaltung, image(kSwitchedOff));
