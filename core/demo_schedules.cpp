@@ -1,4 +1,5 @@
 #include "core/demo_parts.h"
+#include "core/group_zones.h"
 #include "core/system_model.h"
 
 #include <array>
@@ -27,10 +28,8 @@ struct ZoneRun {
 };
 
 void addZones(SystemModel& model, int group, ZoneRun run) {
-    for (int zone = run.first; zone <= run.last; ++zone) {
-        std::uint8_t& cell = model.gruppendaten(group, (zone - 1) / 8 + 1);
-        cell = static_cast<std::uint8_t>(cell | (1 << ((zone - 1) % 8)));
-    }
+    for (int zone = run.first; zone <= run.last; ++zone)
+        setGroupZone(model, group, zone, true);
 }
 
 struct SwitchingTime {

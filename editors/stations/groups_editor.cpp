@@ -1,5 +1,6 @@
 #include "editors/stations/groups_editor.h"
 
+#include "core/group_zones.h"
 #include "core/image_layout.h"
 #include "core/system_model.h"
 #include "ui/code_list.h"
@@ -131,11 +132,9 @@ void GroupsEditor::setZone(int row, int column, bool on) {
 }
 
 void GroupsEditor::showGroup(int g) {
-    for (int k = 1; k <= kZoneColumns; ++k) {
-        const int byte = model_.gruppendaten(g, k);
+    for (int k = 1; k <= kZoneColumns; ++k)
         for (int r = 1; r <= kZoneRows; ++r)
-            setZone(r, k, (byte >> (r - 1)) & 1);
-    }
+            setZone(r, k, groupHasZone(model_, g, zoneOf(r, k)));
     txt_bez_->setText(shownLabel(model_.bez_gruppe(g)));
 }
 
@@ -167,12 +166,9 @@ void GroupsEditor::onPointerOverCell(int row, int column) {
 
 void GroupsEditor::takeOver() {
     const int g = shownGroup();
-    for (int k = 1; k <= kZoneColumns; ++k) {
-        int byte = 0;
+    // Every zone of the group is written, so no bit of an earlier state survives.
+    for (int k = 1; k <= kZoneColumns; ++k)
         for (int r = 1; r <= kZoneRows; ++r)
-            if (zoneSet(r, k))
-                byte |= 1 << (r - 1);
-        model_.gruppendaten(g, k) = static_cast<std::uint8_t>(byte);
-    }
+            setGroupZone(model_, g, zoneOf(r, k), zoneSet(r, k));
     model_.bez_gruppe(g) = txt_bez_->text();
 }
