@@ -2,7 +2,10 @@
 
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CodeList;
 class LabelStore;
@@ -29,6 +32,29 @@ struct StationHeadControls {
 // The first controls of a station window. The type list shows typeTexts for typeCodes.
 void createStationHead(const WindowBuilder& b, const QStringList& stations, const QStringList& typeTexts,
                        const QVector<int>& typeCodes, int typeChars, StationHeadControls& c);
+
+// The same with the type list made of types, an entry with a code and a text each, in their order.
+template <typename StationType>
+void createStationHead(const WindowBuilder& b, const QStringList& stations,
+                       const std::vector<StationType>& types, int typeChars, StationHeadControls& c) {
+    QStringList texts;
+    QVector<int> codes;
+    for (const StationType& type : types) {
+        texts << type.text;
+        codes << type.code;
+    }
+    createStationHead(b, stations, texts, codes, typeChars, c);
+}
+
+// The entry of types that stands for a stored code. A code without an entry, and no choice at all,
+// get unknown.
+template <typename StationType>
+const StationType& stationTypeOf(const std::vector<StationType>& types, std::optional<int> code,
+                                 const StationType& unknown) {
+    const auto found =
+        std::find_if(types.begin(), types.end(), [&](const StationType& type) { return code == type.code; });
+    return found != types.end() ? *found : unknown;
+}
 
 // The window's title, the station row, the window's own body and the button row. The window takes
 // the size of the controls its station type shows.

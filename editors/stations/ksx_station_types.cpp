@@ -1,6 +1,6 @@
 #include "editors/stations/ksx_station_types.h"
 
-#include <algorithm>
+#include "editors/stations/ksx_station_rows.h"
 
 namespace {
 // "keine", "KSX200" and "KSX10" share one layout; they differ in fault boxes, LED times and keys.
@@ -47,8 +47,5 @@ const std::vector<KsxStationType>& ksxStationTypes() {
 const KsxStationType& ksxStationType(std::optional<int> code) {
     static const KsxStationType unknown = {
         -1, {}, KsxColumns::None, false, false, {}, 0x0, false, KsxKeySet::None, KsxInterfaceGroup::None, {}};
-    const auto& types = ksxStationTypes();
-    const auto found = std::find_if(types.begin(), types.end(),
-                                    [&](const KsxStationType& type) { return code == type.code; });
-    return found != types.end() ? *found : unknown;
+    return stationTypeOf(ksxStationTypes(), code, unknown);
 }

@@ -35,26 +35,12 @@ struct NumberEntries {
     QStringList debounce = numberEntries(1, 15);
 };
 
-QStringList typeTexts() {
-    QStringList texts;
-    for (const KsxStationType& type : ksxStationTypes())
-        texts << type.text;
-    return texts;
-}
-
-QVector<int> typeCodes() {
-    QVector<int> codes;
-    for (const KsxStationType& type : ksxStationTypes())
-        codes << type.code;
-    return codes;
-}
-
 void createControls(const WindowBuilder& b, const NumberEntries& n, const StationLabelLists& l,
                     KsxControls& c) {
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
-    createStationHead(b, n.stations, typeTexts(), typeCodes(), 9, c);
+    createStationHead(b, n.stations, ksxStationTypes(), 9, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);

@@ -1,6 +1,6 @@
 #include "editors/stations/ksxfw_station_types.h"
 
-#include <algorithm>
+#include "editors/stations/ksx_station_rows.h"
 
 const std::vector<KsxfwStationType>& ksxfwStationTypes() {
     static const std::vector<KsxfwStationType> types = {
@@ -13,8 +13,5 @@ const std::vector<KsxfwStationType>& ksxfwStationTypes() {
 
 const KsxfwStationType& ksxfwStationType(std::optional<int> code) {
     static const KsxfwStationType unknown = {-1, {}, false, false, false, {}, false, false, false};
-    const auto& types = ksxfwStationTypes();
-    const auto found = std::find_if(types.begin(), types.end(),
-                                    [&](const KsxfwStationType& type) { return code == type.code; });
-    return found != types.end() ? *found : unknown;
+    return stationTypeOf(ksxfwStationTypes(), code, unknown);
 }

@@ -34,13 +34,7 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
-    QStringList typeTexts;
-    QVector<int> typeCodes;
-    for (const KsxfwStationType& type : ksxfwStationTypes()) {
-        typeTexts << type.text;
-        typeCodes << type.code;
-    }
-    createStationHead(b, n.stations, typeTexts, typeCodes, 7, c);
+    createStationHead(b, n.stations, ksxfwStationTypes(), 7, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);
