@@ -8,7 +8,7 @@ ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& ti
     , sender_(port.device(), timeline, events_)
     , guard_(sender_, timeline, events_, [this] { return writeAll_.running(); })
     , transfers_(model, port, sender_, guard_, events_)
-    , writeAll_(model, transfers_, sender_, guard_, timeline, events_) {
+    , writeAll_(model, transfers_, sender_, timeline, events_) {
     connect(&port.device(), &SerialDevice::bytesReceived, this, [this](const QByteArray& bytes) {
         guard_.bytesArrived();
         receiver_.feed(bytes);

@@ -20,7 +20,12 @@ Transfers::Transfers(SystemModel& model, ComPort& port, LineSender& sender, Tran
     , events_(events) {}
 
 bool Transfers::testPort() {
-    return guard_.mayStart() && portTest();
+    if (!guard_.mayStart())
+        return false;
+    if (port_.test())
+        return true;
+    emit events_.notice(kCheckPort);
+    return false;
 }
 
 bool Transfers::packTables() {
@@ -44,7 +49,7 @@ bool Transfers::logout() {
 }
 
 bool Transfers::readAll() {
-    if (!guard_.mayStart() || !portTest())
+    if (!testPort())
         return false;
     sendLoggedIn(frames::Control::RequestSwitchingTimes);
     return sendCommand(frames::Control::RequestSystemData);
@@ -90,13 +95,6 @@ bool Transfers::resetLogbook() {
 
 bool Transfers::resetInstallation() {
     return guard_.mayStart() && sendLoggedIn(frames::Control::ResetInstallation);
-}
-
-bool Transfers::portTest() {
-    if (port_.test())
-        return true;
-    emit events_.notice(kCheckPort);
-    return false;
 }
 
 bool Transfers::send(const OutgoingFrame& frame) {

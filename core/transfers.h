@@ -49,7 +49,6 @@ private:
     // The write-all sequence is the running transfer: its steps send without asking the guard.
     friend class WriteAllSequence;
 
-    bool portTest();
     // Sends one frame if the port is open, otherwise says "Schnittstelle prüfen!".
     bool send(const OutgoingFrame& frame);
     // A control command under the same rule, without the login test.

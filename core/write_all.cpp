@@ -3,7 +3,6 @@
 #include "core/frames.h"
 #include "core/model_frames.h"
 #include "core/system_model.h"
-#include "core/transfer_guard.h"
 #include "core/transfers.h"
 
 #include <algorithm>
@@ -37,11 +36,10 @@ constexpr int kFastIntervalMs = 250;
 } // namespace
 
 WriteAllSequence::WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender,
-                                   TransferGuard& guard, Timeline& timeline, ProtocolEvents& events)
+                                   Timeline& timeline, ProtocolEvents& events)
     : model_(model)
     , transfers_(transfers)
     , sender_(sender)
-    , guard_(guard)
     , events_(events)
     , timeSend_(timeline.createTimer([this] { tick(); })) {}
 
@@ -54,7 +52,7 @@ QString WriteAllSequence::sende_schritt() const {
 bool WriteAllSequence::begin(const std::function<bool()>& confirm) {
     // The question comes after the guard and the port test: a port test while a frame of ours is on the
     // line would cut it, whatever the answer.
-    if (!guard_.mayStart() || !transfers_.portTest() || !confirm() || !transfers_.packTables())
+    if (!transfers_.testPort() || !confirm() || !transfers_.packTables())
         return false;
     if (!model_.angemeldet) {
         emit events_.notice(QStringLiteral("Nicht angemeldet"));

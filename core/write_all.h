@@ -9,7 +9,6 @@
 #include <memory>
 
 class SystemModel;
-class TransferGuard;
 class Transfers;
 
 // "Systemdaten schreiben": the start command, both settings blocks, every unit row, macros, groups,
@@ -20,8 +19,8 @@ public:
     static constexpr int kWaitingTicks = 10;
     static constexpr int kTries = 3;
 
-    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, TransferGuard& guard,
-                     Timeline& timeline, ProtocolEvents& events);
+    WriteAllSequence(SystemModel& model, Transfers& transfers, LineSender& sender, Timeline& timeline,
+                     ProtocolEvents& events);
     ~WriteAllSequence();
 
     // No other transfer running, the port test, the user's confirmation, packing and the login test;
@@ -56,7 +55,6 @@ private:
     SystemModel& model_;
     Transfers& transfers_;
     LineSender& sender_;
-    TransferGuard& guard_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timeSend_;
     int intervalMs_ = 500;
