@@ -2,7 +2,7 @@
 
 namespace circuit_table {
 namespace {
-constexpr int kZones = 256;
+constexpr int kZones = layout::kCircuits / 2; // each zone has an A and a B circuit
 constexpr int kNotMeasuredAbove = 60000;
 constexpr int kOpenCircuit = 60000; // the current impedance the unit reports for an open circuit
 constexpr int kPowerNumerator = 10000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/image_layout.h"
 #include "core/system_model.h"
 
 #include <QList>
@@ -12,7 +13,7 @@
 namespace circuit_table {
 using Values = decltype(SystemModel::messwerte);
 
-constexpr int kRows = 512;
+constexpr int kRows = layout::kCircuits;
 
 enum Column {
     kCircuitColumn = 0,

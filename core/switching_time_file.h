@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/image_layout.h"
 #include "core/numbered_records.h"
 #include "core/system_model.h"
 
@@ -9,7 +10,8 @@ namespace switching_time_file {
 using Schedule = decltype(SystemModel::gongzeiten);
 using LoadError = numbered_records::LoadError;
 
-constexpr int kFieldsInFile = 4;
+// The file holds each entry's bytes as they stand in the image.
+constexpr int kFieldsInFile = layout::kSwitchingTimeBytes;
 
 // Reads all 256 lines onto a copy of current; nothing is taken over unless every line is good.
 // fileName only appears in messages.

@@ -8,7 +8,7 @@
 
 namespace switching_time_order {
 namespace {
-constexpr int kFields = 4;
+constexpr int kFields = layout::kSwitchingTimeBytes;
 using Entry = std::array<std::uint8_t, kFields>;
 
 int timeKey(const Entry& entry) {
