@@ -6,22 +6,19 @@ namespace transfer_sizes {
 namespace {
 constexpr int kHeader = 2; // start byte and code
 constexpr int kControlFrame = 5;
-
-qint64 answer(frames::Code code) {
-    return kHeader + frames::responseLength(code);
-}
 } // namespace
 
 qint64 readAll() {
-    return answer(frames::befehl_gongzeiten) + answer(frames::befehl_systemdaten);
+    return frames::responseFrameLength(frames::befehl_gongzeiten) +
+           frames::responseFrameLength(frames::befehl_systemdaten);
 }
 
 qint64 logbook() {
-    return answer(frames::befehl_logbuch);
+    return frames::responseFrameLength(frames::befehl_logbuch);
 }
 
 qint64 measuredValues() {
-    return answer(frames::befehl_messwerte);
+    return frames::responseFrameLength(frames::befehl_messwerte);
 }
 
 qint64 dataFrame(frames::Code code) {

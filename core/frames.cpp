@@ -124,4 +124,8 @@ int responseLength(std::uint8_t code) {
         return 0;
     }
 }
+
+int responseFrameLength(std::uint8_t code) {
+    return 2 + responseLength(code); // the start byte and the code come first
+}
 } // namespace frames

@@ -64,4 +64,6 @@ int unitRowCells(int row, bool levelThree);
 QByteArray acknowledgement(Status status);
 // Bytes that follow the code of a response (payload and checksum); 0 for a code that is no response.
 int responseLength(std::uint8_t code);
+// The whole response with its start byte and code; 2 for a code that is no response.
+int responseFrameLength(std::uint8_t code);
 } // namespace frames

@@ -14,15 +14,12 @@ struct AwaitedAnswer {
     int marginMs = 0;
 };
 
-int answerBytes(frames::Code code) {
-    return 2 + frames::responseLength(code);
-}
-
 // The answer the unit gives to a frame of ours.
 AwaitedAnswer answerTo(const QByteArray& frame) {
     using frames::Control;
     Q_ASSERT(frame.size() > 3);
-    const AwaitedAnswer acknowledgement{answerBytes(frames::befehl_steuer), TransferGuard::kMarginMs};
+    const AwaitedAnswer acknowledgement{frames::responseFrameLength(frames::befehl_steuer),
+                                        TransferGuard::kMarginMs};
     switch (static_cast<std::uint8_t>(frame.at(1))) {
     case frames::befehl_steuer:
         break;
@@ -33,13 +30,13 @@ AwaitedAnswer answerTo(const QByteArray& frame) {
     }
     switch (static_cast<Control>(frame.at(3))) {
     case Control::RequestSystemData:
-        return {answerBytes(frames::befehl_systemdaten), TransferGuard::kMarginMs};
+        return {frames::responseFrameLength(frames::befehl_systemdaten), TransferGuard::kMarginMs};
     case Control::RequestLogbook:
-        return {answerBytes(frames::befehl_logbuch), TransferGuard::kMarginMs};
+        return {frames::responseFrameLength(frames::befehl_logbuch), TransferGuard::kMarginMs};
     case Control::RequestMeasuredValues:
-        return {answerBytes(frames::befehl_messwerte), TransferGuard::kMarginMs};
+        return {frames::responseFrameLength(frames::befehl_messwerte), TransferGuard::kMarginMs};
     case Control::RequestSwitchingTimes:
-        return {answerBytes(frames::befehl_gongzeiten), TransferGuard::kMarginMs};
+        return {frames::responseFrameLength(frames::befehl_gongzeiten), TransferGuard::kMarginMs};
     case Control::WriteStart:
     case Control::WriteEnd:
         // The write-all sequence moves on without an answer to these.
