@@ -51,14 +51,18 @@ std::unique_ptr<TransferProgress> sending(UnitLink& link, CliContext& context, c
                                               [&link, before] { return link.device().bytesSent() - before; });
 }
 
+// A request answered by the unit's frames of `codes`; the progress ends before the outcome is reported.
+ExitStatus requested(UnitLink& link, CliContext& context, const QString& what, qint64 total,
+                     bool (*request)(Transfers&), const QList<int>& codes) {
+    const auto progress = receiving(link, context, what, total);
+    return link.answered(request, codes, what);
+}
+
 ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& model, CliContext& context) {
-    const QString what = QStringLiteral("Systemdaten lesen");
-    ExitStatus status;
-    {
-        const auto progress = receiving(link, context, what, transfer_sizes::readAll());
-        status = link.answered([](Transfers& transfers) { return transfers.readAll(); },
-                               {frames::befehl_gongzeiten, frames::befehl_systemdaten}, what);
-    }
+    const ExitStatus status =
+        requested(link, context, QStringLiteral("Systemdaten lesen"), transfer_sizes::readAll(),
+                  [](Transfers& transfers) { return transfers.readAll(); },
+                  {frames::befehl_gongzeiten, frames::befehl_systemdaten});
     if (status != ExitStatus::Success)
         return status;
     if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, invocation.file)) {
@@ -75,13 +79,9 @@ ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& mo
 
 ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel& model,
                        CliContext& context) {
-    const QString what = QStringLiteral("Logbuch lesen");
-    ExitStatus status;
-    {
-        const auto progress = receiving(link, context, what, transfer_sizes::logbook());
-        status = link.answered([](Transfers& transfers) { return transfers.requestLogbook(); },
-                               {frames::befehl_logbuch}, what);
-    }
+    const ExitStatus status =
+        requested(link, context, QStringLiteral("Logbuch lesen"), transfer_sizes::logbook(),
+                  [](Transfers& transfers) { return transfers.requestLogbook(); }, {frames::befehl_logbuch});
     if (status != ExitStatus::Success)
         return status;
     const QList<QStringList> entries = logbook_decoder::presentEntries(model.logbuchdaten);
@@ -97,20 +97,14 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
 
 ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, SystemModel& model,
                               CliContext& context) {
-    const QString what = QStringLiteral("Messwerte lesen");
-    ExitStatus status;
-    {
-        const auto progress = receiving(link, context, what, transfer_sizes::measuredValues());
-        status = link.answered([](Transfers& transfers) { return transfers.requestMeasuredValues(); },
-                               {frames::befehl_messwerte}, what);
-    }
+    const ExitStatus status = requested(
+        link, context, QStringLiteral("Messwerte lesen"), transfer_sizes::measuredValues(),
+        [](Transfers& transfers) { return transfers.requestMeasuredValues(); }, {frames::befehl_messwerte});
     if (status != ExitStatus::Success)
         return status;
     // The zone labels come with the system data, which this command does not read: a default label
     // would name a circuit wrongly, so the column is left out.
-    QList<QStringList> circuits = circuit_table::shownCircuits(model);
-    for (QStringList& row : circuits)
-        row = row.mid(0, circuit_table::kLabelColumn);
+    const QList<QStringList> circuits = circuit_table::shownCircuits(model, circuit_table::kLabelColumn);
     context.console.print(tableText(circuits, invocation.csv));
     return succeeded(context.console,
                      QStringLiteral("Messwerte gelesen: %1 Kreise gemessen.").arg(circuits.size() - 1));

@@ -67,11 +67,11 @@ QStringList rowCells(const SystemModel& model, int row) {
     return cells;
 }
 
-QList<QStringList> shownCircuits(const SystemModel& model) {
-    QList<QStringList> rows{headings().mid(0, kRecordColumn)};
+QList<QStringList> shownCircuits(const SystemModel& model, int columns) {
+    QList<QStringList> rows{headings().mid(0, columns)};
     for (int row = 1; row <= kRows; ++row)
         if (isShown(model.messwerte, recordOfRow(row)))
-            rows << rowCells(model, row).mid(0, kRecordColumn);
+            rows << rowCells(model, row).mid(0, columns);
     return rows;
 }
 } // namespace circuit_table

@@ -49,6 +49,7 @@ std::optional<int> powerAt100Volts(int z);
 // Columns 0..7 of row i.
 QStringList rowCells(const SystemModel& model, int row);
 
-// The headings of columns 0..6 followed by columns 0..6 of every shown row, for a listing or a report.
-QList<QStringList> shownCircuits(const SystemModel& model);
+// The headings of the first `columns` columns (0..6 by default) followed by those columns of every shown
+// row, for a listing or a report.
+QList<QStringList> shownCircuits(const SystemModel& model, int columns = kRecordColumn);
 } // namespace circuit_table
