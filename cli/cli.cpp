@@ -46,10 +46,8 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
             return ExitStatus::BadInput;
         break;
     case FileRole::Output:
-        if (!canWriteOutput(invocation.file, console))
-            return ExitStatus::BadInput;
-        break;
     case FileRole::OptionalOutput:
+        // The parser has refused an Output command without its file, so only an optional one is empty.
         if (!invocation.file.isEmpty() && !canWriteOutput(invocation.file, console))
             return ExitStatus::BadInput;
         break;

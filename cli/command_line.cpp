@@ -72,6 +72,11 @@ const CommandSpec* findCommand(const QString& name) {
     return found == std::end(kCommands) ? nullptr : found;
 }
 
+// The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
+bool printsTable(Command command) {
+    return command == Command::Logbook || command == Command::Measure;
+}
+
 QString synopsis(const CommandSpec& command) {
     QString line = kProgram + QLatin1Char(' ');
     if (command.command != Command::Ports)
@@ -144,10 +149,6 @@ FileRole fileRole(Command command) {
     return spec(command).file;
 }
 
-bool printsTable(Command command) {
-    return command == Command::Logbook || command == Command::Measure;
-}
-
 std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& arguments,
                                                          const QString& defaultPort) {
     const CommandSpec* command = nullptr;
@@ -198,11 +199,12 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
 
     Invocation invocation{command->command, port, {}, csv};
     const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
+    // Only a configuration to read is named without an option.
+    if (command->file != FileRole::Input && !positional.isEmpty())
+        return usageError(QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected),
+                          command);
     switch (command->file) {
     case FileRole::None:
-        if (!positional.isEmpty())
-            return usageError(
-                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
         break;
     case FileRole::Input:
         if (positional.size() != 1)
@@ -211,17 +213,11 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
         invocation.file = positional.first();
         break;
     case FileRole::Output:
-        if (!positional.isEmpty())
-            return usageError(
-                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
         if (output.isEmpty())
             return usageError(QStringLiteral("Die Zieldatei fehlt (-o DATEI).\n%1").arg(expected), command);
         invocation.file = output;
         break;
     case FileRole::OptionalOutput:
-        if (!positional.isEmpty())
-            return usageError(
-                QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected), command);
         invocation.file = output;
         break;
     }

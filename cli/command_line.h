@@ -25,8 +25,6 @@ enum class Command {
 enum class FileRole { None, Input, Output, OptionalOutput };
 
 FileRole fileRole(Command command);
-// The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
-bool printsTable(Command command);
 
 struct Invocation {
     Command command = Command::Ports;
