@@ -1,22 +1,14 @@
 #pragma once
 
+#include "core/numbered_records.h"
 #include "core/system_model.h"
-#include "core/whole_file.h"
-
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <optional>
-#include <variant>
 
 // A logbook file (.log) keeps the 240 entries of the central unit's logbook: line e holds bytes 1..16
 // of entry e followed by the entry number e.
 namespace logbook_file {
 using Entries = decltype(SystemModel::logbuchdaten);
 
-struct LoadError {
-    QString message; // German, names the file and, for a malformed file, the line
-};
+using LoadError = numbered_records::LoadError;
 
 // Reads all 240 lines onto a copy of current; nothing is taken over unless every line is good. The
 // entry number at the end of a line is not needed and only has to be a whole number. fileName only

@@ -2,7 +2,8 @@
 
 namespace macro_file {
 namespace {
-const numbered_records::Shape kShape{kMacrosInFile, kFieldsInFile, "Makrodatei"};
+const numbered_records::Shape kShape{kMacrosInFile, kFieldsInFile, "Makrodatei",
+                                     numbered_records::NumberAt::First};
 } // namespace
 
 std::variant<Macros, LoadError> parse(QByteArrayView text, const Macros& current, const QString& fileName) {

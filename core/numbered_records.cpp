@@ -10,10 +10,17 @@ namespace {
 // Far above any file of this shape, even with print-zone spacing.
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
+constexpr NumberRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
 std::vector<NumberRange> lineFields(const Shape& shape) {
-    std::vector<NumberRange> fields{{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
-    fields.insert(fields.end(), static_cast<std::size_t>(shape.fields), NumberRange{0, 255});
+    std::vector<NumberRange> fields(static_cast<std::size_t>(shape.fields), NumberRange{0, 255});
+    fields.insert(shape.number == NumberAt::First ? fields.begin() : fields.end(), kAnyNumber);
     return fields;
+}
+
+// Where the fields of a line start.
+std::size_t firstField(const Shape& shape) {
+    return shape.number == NumberAt::First ? 1 : 0;
 }
 } // namespace
 
@@ -26,7 +33,8 @@ std::variant<Values, LoadError> parse(QByteArrayView text, const Shape& shape, c
         if (std::optional<NumberTextError> error = reader.readRecord(fields))
             return LoadError{QStringLiteral("Die %1 „%2“ ist fehlerhaft und wurde nicht geladen.\n%3")
                                  .arg(QString::fromUtf8(shape.fileKind), fileName, error->text)};
-        values.insert(values.end(), reader.values().begin() + 1, reader.values().end());
+        const auto fieldsBegin = reader.values().begin() + static_cast<std::ptrdiff_t>(firstField(shape));
+        values.insert(values.end(), fieldsBegin, fieldsBegin + shape.fields);
     }
     return values;
 }
@@ -41,10 +49,13 @@ std::variant<Values, LoadError> read(const QString& path, const Shape& shape) {
 QByteArray format(const Shape& shape, const std::function<int(int record, int field)>& fieldOf) {
     QByteArray text;
     std::vector<int> line(static_cast<std::size_t>(shape.fields + 1));
+    const std::size_t first = firstField(shape);
+    const std::size_t numberIndex =
+        shape.number == NumberAt::First ? 0 : static_cast<std::size_t>(shape.fields);
     for (int k = 1; k <= shape.records; ++k) {
-        line[0] = k;
+        line[numberIndex] = k;
         for (int f = 1; f <= shape.fields; ++f)
-            line[static_cast<std::size_t>(f)] = fieldOf(k, f);
+            line[first + static_cast<std::size_t>(f - 1)] = fieldOf(k, f);
         appendNumberRecord(text, line.data(), shape.fields + 1);
     }
     return text;

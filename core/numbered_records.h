@@ -11,14 +11,17 @@
 #include <variant>
 #include <vector>
 
-// The macro file (.makro) and the switching-time file (.gong) share one shape: line k holds the
-// number k and then the byte fields of record k. The number only has to be a whole number; the line
-// decides which record a field belongs to.
+// The macro file (.makro), the switching-time file (.gong) and the logbook file (.log) share one shape:
+// line k holds the number k and the byte fields of record k, the number first or, in a logbook file,
+// last. The number only has to be a whole number; the line decides which record a field belongs to.
 namespace numbered_records {
+enum class NumberAt { First, Last };
+
 struct Shape {
     int records;
     int fields;
     const char* fileKind; // "Makrodatei", for messages
+    NumberAt number;
 };
 
 struct LoadError {

@@ -4,7 +4,8 @@
 
 namespace switching_time_file {
 namespace {
-const numbered_records::Shape kShape{layout::kSwitchingTimes, kFieldsInFile, "Schaltzeitendatei"};
+const numbered_records::Shape kShape{layout::kSwitchingTimes, kFieldsInFile, "Schaltzeitendatei",
+                                     numbered_records::NumberAt::First};
 } // namespace
 
 std::variant<Schedule, LoadError> parse(QByteArrayView text, const Schedule& current,
