@@ -3,6 +3,7 @@
 #include "core/image_layout.h"
 #include "core/logbook_file.h"
 #include "core/macro_file.h"
+#include "core/model_frames.h"
 #include "core/switching_time_file.h"
 #include "core/whole_file.h"
 #include "support/demo_images.h"
@@ -84,17 +85,12 @@ QByteArray withBadChecksum(QByteArray frame) {
     return frame;
 }
 
-QByteArray ack(frames::Status status) {
-    return frames::acknowledgement(status);
-}
-
 using Seeds = QList<std::pair<QString, QByteArray>>;
 
 Seeds receiverSeeds() {
+    using frames::acknowledgement;
     using frames::Status;
-    const QByteArray times = frames::dataFrame(
-        frames::befehl_gongzeiten, tableBytes(layout::kSwitchingTimes, layout::kSwitchingTimeBytes,
-                                              [](int e, int f) { return installation.gongzeiten(e, f); }));
+    const QByteArray times = model_frames::switchingTimes(installation);
     const QByteArray logbook = frames::dataFrame(
         frames::befehl_logbuch, tableBytes(layout::kLogbookEntries, layout::kLogbookEntryBytes,
                                            [](int e, int k) { return installation.logbuchdaten(e, k); }));
@@ -111,9 +107,10 @@ Seeds receiverSeeds() {
     return {
         {"acknowledgements",
          LineScript()
-             .bytes(ack(Status::Error) + ack(Status::Ok) + noise + ack(Status::NotLoggedIn))
-             .bytes(ack(Status::Level3))
-             .bytes(withBadChecksum(ack(Status::Level4)) + ack(Status::Level4))
+             .bytes(acknowledgement(Status::Error) + acknowledgement(Status::Ok) + noise +
+                    acknowledgement(Status::NotLoggedIn))
+             .bytes(acknowledgement(Status::Level3))
+             .bytes(withBadChecksum(acknowledgement(Status::Level4)) + acknowledgement(Status::Level4))
              .script()},
         {"cu1_answer_corrupt_then_whole",
          LineScript().bytes(withBadChecksum(cu1Answer)).bytes(cu1Answer).script()},
@@ -124,9 +121,10 @@ Seeds receiverSeeds() {
                             .bytes(logbook.left(1000))
                             .pause(1500)
                             .bytes(logbook.mid(1000))
-                            .bytes(ack(Status::Ok))
+                            .bytes(acknowledgement(Status::Ok))
                             .script()},
-        {"first_frame_late_code", LineScript().bytes("\xF2").pause(150).bytes(ack(Status::Ok)).script()},
+        {"first_frame_late_code",
+         LineScript().bytes("\xF2").pause(150).bytes(acknowledgement(Status::Ok)).script()},
         {"system_data", LineScript()
                             .bytes(systemStart)
                             .repeat('\x11', 50 * 1024)
