@@ -1,7 +1,12 @@
 #include "app/editor_registry.h"
 
 #include "app/main_window.h"
-#include "core/system_model.h"
+#include "core/model/system_model.h"
+#include "editors/labels/label_window.h"
+#include "editors/logbook/logbook_window.h"
+#include "editors/measure/measure_window.h"
+#include "editors/schedules/macro_editor.h"
+#include "editors/schedules/switching_time_editor.h"
 #include "editors/stations/groups_editor.h"
 #include "editors/stations/ksx_editor.h"
 #include "editors/stations/ksxfw_editor.h"
@@ -13,11 +18,6 @@
 #include "editors/units/password_editor.h"
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
-#include "labels/label_window.h"
-#include "logbook/logbook_window.h"
-#include "measure/measure_window.h"
-#include "schedules/macro_editor.h"
-#include "schedules/switching_time_editor.h"
 
 #include <QLineEdit>
 

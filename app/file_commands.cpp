@@ -1,7 +1,7 @@
 #include "app/file_commands.h"
 
 #include "app/main_window.h"
-#include "core/config_file.h"
+#include "core/files/config_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/user_prompts.h"
 

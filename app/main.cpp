@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "core/qt_serial_device.h"
+#include "core/protocol/qt_serial_device.h"
 #include "ui/german_translation.h"
 
 #include <QApplication>

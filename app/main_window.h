@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/com_port.h"
-#include "core/protocol_session.h"
-#include "core/system_model.h"
-#include "core/timeline.h"
+#include "core/model/system_model.h"
+#include "core/protocol/com_port.h"
+#include "core/protocol/protocol_session.h"
+#include "core/protocol/timeline.h"
 
 #include <QHash>
 #include <QMainWindow>

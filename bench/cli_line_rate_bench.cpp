@@ -1,9 +1,9 @@
 #include "bench/qt_benchmark_main.h"
 #include "cli/transfer_sizes.h"
-#include "core/config_file.h"
-#include "core/demo_installation.h"
-#include "core/system_model.h"
-#include "core/whole_file.h"
+#include "core/demo/demo_installation.h"
+#include "core/files/config_file.h"
+#include "core/files/whole_file.h"
+#include "core/model/system_model.h"
 #include "support/cli_program.h"
 #include "support/simulator_process.h"
 

@@ -1,5 +1,5 @@
-#include "core/config_file.h"
-#include "core/system_model.h"
+#include "core/files/config_file.h"
+#include "core/model/system_model.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "bench/qt_benchmark_main.h"
-#include "core/demo_installation.h"
-#include "core/frames.h"
-#include "core/image_layout.h"
-#include "core/qt_timeline.h"
+#include "core/demo/demo_installation.h"
+#include "core/model/image_layout.h"
+#include "core/protocol/frames.h"
+#include "core/protocol/qt_timeline.h"
 #include "support/simulated_manager.h"
 #include "support/simulator_process.h"
 

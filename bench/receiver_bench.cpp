@@ -1,10 +1,10 @@
-#include "core/frames.h"
-#include "core/line_sender.h"
-#include "core/model_frames.h"
-#include "core/protocol_events.h"
-#include "core/receiver.h"
-#include "core/serial_device.h"
-#include "core/system_model.h"
+#include "core/model/system_model.h"
+#include "core/protocol/frames.h"
+#include "core/protocol/line_sender.h"
+#include "core/protocol/model_frames.h"
+#include "core/protocol/protocol_events.h"
+#include "core/protocol/receiver.h"
+#include "core/protocol/serial_device.h"
 #include "support/manual_timeline.h"
 
 #include <benchmark/benchmark.h>

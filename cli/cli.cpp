@@ -7,7 +7,7 @@
 #include "cli/port_choice.h"
 #include "cli/unit_commands.h"
 #include "cli/unit_link.h"
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 
 namespace {
 std::optional<QString> checkedLoginCode(CliContext& context) {

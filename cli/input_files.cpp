@@ -1,8 +1,8 @@
 #include "cli/input_files.h"
 
 #include "cli/console.h"
-#include "core/config_file.h"
-#include "core/system_model.h"
+#include "core/files/config_file.h"
+#include "core/model/system_model.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "cli/metered_serial_device.h"
 
-#include "core/line_sender.h"
+#include "core/protocol/line_sender.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/qt_serial_device.h"
-#include "core/timeline.h"
+#include "core/protocol/qt_serial_device.h"
+#include "core/protocol/timeline.h"
 
 // The real serial device, counting the traffic for the progress display: bytes received, and bytes
 // sent as far as the line can have carried them. The port takes a whole frame at once, and the system

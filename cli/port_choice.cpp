@@ -1,7 +1,7 @@
 #include "cli/port_choice.h"
 
 #include "cli/console.h"
-#include "core/port_directory.h"
+#include "core/protocol/port_directory.h"
 
 std::variant<QString, ExitStatus> chosenDevice(const QString& port, Console& console) {
     if (port.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "cli/table_output.h"
 
-#include "core/csv_text.h"
+#include "core/files/csv_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "cli/transfer_progress.h"
 
 #include "cli/console.h"
-#include "core/timeline.h"
+#include "core/protocol/timeline.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "cli/transfer_sizes.h"
 
-#include "core/image_layout.h"
+#include "core/model/image_layout.h"
 
 namespace transfer_sizes {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/frames.h"
+#include "core/protocol/frames.h"
 
 #include <QtGlobal>
 

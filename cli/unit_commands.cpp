@@ -9,12 +9,12 @@
 #include "cli/transfer_progress.h"
 #include "cli/transfer_sizes.h"
 #include "cli/unit_link.h"
-#include "core/circuit_table.h"
-#include "core/config_file.h"
-#include "core/frames.h"
-#include "core/logbook_decoder.h"
-#include "core/logbook_file.h"
-#include "core/system_model.h"
+#include "core/decoding/circuit_table.h"
+#include "core/decoding/logbook_decoder.h"
+#include "core/files/config_file.h"
+#include "core/files/logbook_file.h"
+#include "core/model/system_model.h"
+#include "core/protocol/frames.h"
 
 #include <QDateTime>
 #include <QDir>

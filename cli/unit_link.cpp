@@ -2,9 +2,9 @@
 
 #include "cli/console.h"
 #include "cli/metered_serial_device.h"
-#include "core/frames.h"
-#include "core/system_model.h"
-#include "core/timeline.h"
+#include "core/model/system_model.h"
+#include "core/protocol/frames.h"
+#include "core/protocol/timeline.h"
 
 #include <QEventLoop>
 #include <algorithm>

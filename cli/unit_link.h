@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/exit_status.h"
-#include "core/com_port.h"
-#include "core/protocol_session.h"
+#include "core/protocol/com_port.h"
+#include "core/protocol/protocol_session.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "core/config_file.h"
-#include "core/image_layout.h"
+#include "core/files/config_file.h"
+#include "core/model/image_layout.h"
 #include "fuzz/fuzz_target.h"
 #include "support/demo_images.h"
 #include "support/model_parts.h"

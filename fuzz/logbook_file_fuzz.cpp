@@ -1,5 +1,5 @@
-#include "core/image_layout.h"
-#include "core/logbook_file.h"
+#include "core/files/logbook_file.h"
+#include "core/model/image_layout.h"
 #include "fuzz/table_file_check.h"
 
 // The logbook file reader (.log) on any text.

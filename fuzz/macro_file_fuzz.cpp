@@ -1,4 +1,4 @@
-#include "core/macro_file.h"
+#include "core/files/macro_file.h"
 #include "fuzz/table_file_check.h"
 
 // The macro file reader (.makro) on any text.

@@ -1,5 +1,5 @@
-#include "core/image_layout.h"
-#include "core/switching_time_file.h"
+#include "core/files/switching_time_file.h"
+#include "core/model/image_layout.h"
 #include "fuzz/table_file_check.h"
 
 // The switching-time file reader (.gong) on any text.

@@ -1,7 +1,7 @@
 #include "simulator/central_unit.h"
 
-#include "core/frames.h"
-#include "core/image_layout.h"
+#include "core/model/image_layout.h"
+#include "core/protocol/frames.h"
 
 using namespace layout;
 using frames::Control;

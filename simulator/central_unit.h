@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/frames.h"
-#include "core/system_model.h"
+#include "core/model/system_model.h"
+#include "core/protocol/frames.h"
 #include "simulator/request_parser.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "simulator/request_parser.h"
 
-#include "core/frames.h"
+#include "core/protocol/frames.h"
 
 std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
     if (state_ != State::Idle && nowMs - lastByteMs_ > kFrameTimeoutMs)

@@ -1,7 +1,7 @@
 #include "simulator/sim_options.h"
 
-#include "core/demo_installation.h"
-#include "core/frames.h"
+#include "core/demo/demo_installation.h"
+#include "core/protocol/frames.h"
 
 #include <QCommandLineParser>
 #include <functional>

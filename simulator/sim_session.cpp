@@ -1,6 +1,6 @@
 #include "simulator/sim_session.h"
 
-#include "core/frames.h"
+#include "core/protocol/frames.h"
 
 #include <QSocketNotifier>
 

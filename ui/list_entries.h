@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/labels.h"
+#include "core/model/labels.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "app/gallery/window_gallery.h"
 #include "app/main_window.h"
-#include "core/demo_installation.h"
-#include "core/qt_serial_device.h"
+#include "core/demo/demo_installation.h"
+#include "core/protocol/qt_serial_device.h"
 #include "ui/german_translation.h"
 #include "ui/user_prompts.h"
 

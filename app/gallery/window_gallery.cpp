@@ -5,7 +5,7 @@
 #include "app/gallery/gallery_states.h"
 #include "app/login_dialog.h"
 #include "app/main_window.h"
-#include "core/demo_installation.h"
+#include "core/demo/demo_installation.h"
 
 #include <QAction>
 #include <QApplication>

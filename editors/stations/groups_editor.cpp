@@ -1,8 +1,8 @@
 #include "editors/stations/groups_editor.h"
 
-#include "core/group_zones.h"
-#include "core/image_layout.h"
-#include "core/system_model.h"
+#include "core/model/group_zones.h"
+#include "core/model/image_layout.h"
+#include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"

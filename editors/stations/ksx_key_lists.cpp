@@ -1,6 +1,6 @@
 #include "editors/stations/ksx_key_lists.h"
 
-#include "core/labels.h"
+#include "core/model/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"
@@ -13,7 +13,6 @@ constexpr int kKeyMacros = 250; // a key reaches only the first 250 macros
 const QStringList kNoValue = {"-"};
 
 enum FunctionType { Keine, Bereich, Gruppe, Sammelruf, Funktion, Pgs, Anzeige };
-enum FireKeyType { NichtBelegt = 0, FireBereich = 1, FireGruppe = 2, Generalruf = 5 };
 } // namespace
 
 void fillKeyValues(CodeList& list, const KeyValueList& values) {
@@ -53,38 +52,5 @@ KeyValueList FunctionKeyValues::forType(std::optional<int> type) const {
         return {displays, plusOne, true, true};
     default:
         return {{}, plusOne, true, false};
-    }
-}
-
-const QStringList& FireKeyValues::typeTexts() {
-    static const QStringList texts = {"nicht belegt", "Bereich", "Gruppe", "Generalruf"};
-    return texts;
-}
-
-const QVector<int>& FireKeyValues::typeCodes() {
-    static const QVector<int> codes = {NichtBelegt, FireBereich, FireGruppe, Generalruf};
-    return codes;
-}
-
-FireKeyValues::FireKeyValues(const LabelStore& labels)
-    : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
-    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups)) {}
-
-KeyValueList FireKeyValues::forType(std::optional<int> type) const {
-    const ListCoding position = ListCoding::position();
-    const int code = type.value_or(-1);
-    switch (code) {
-    case NichtBelegt:
-        return {kNoValue, position, false, true};
-    case FireBereich:
-        return {zones_, position, true, false};
-    case FireGruppe:
-        return {groups_, ListCoding::positionPlusOne(), true, false};
-    case 3:
-    case 4:
-    case Generalruf:
-        return {kNoValue, position, false, false};
-    default:
-        return {numberEntries(0, code), position, true, false};
     }
 }

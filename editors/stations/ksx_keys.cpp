@@ -1,8 +1,8 @@
 #include "editors/stations/ksx_keys.h"
 
 #include "editors/stations/ksx_controls.h"
-#include "editors/stations/ksx_show_steps.h"
 #include "ui/code_list.h"
+#include "ui/show_steps.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 

@@ -1,6 +1,6 @@
 #include "editors/stations/ksx_station_types.h"
 
-#include "editors/stations/ksx_station_rows.h"
+#include "editors/stations/station_window_head.h"
 
 namespace {
 // "keine", "KSX200" and "KSX10" share one layout; they differ in fault boxes, LED times and keys.

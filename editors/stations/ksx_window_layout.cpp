@@ -1,9 +1,9 @@
 #include "editors/stations/ksx_controls.h"
 
-#include "core/labels.h"
+#include "core/model/labels.h"
 #include "editors/stations/ksx_key_lists.h"
-#include "editors/stations/ksx_station_rows.h"
 #include "editors/stations/ksx_station_types.h"
+#include "editors/stations/station_window_head.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
 #include "ui/list_entries.h"

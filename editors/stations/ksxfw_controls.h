@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/stations/ksx_station_rows.h"
+#include "editors/stations/station_window_head.h"
 
 #include <QList>
 

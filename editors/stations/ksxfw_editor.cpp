@@ -1,11 +1,11 @@
 #include "editors/stations/ksxfw_editor.h"
 
-#include "core/system_model.h"
-#include "editors/stations/ksx_show_steps.h"
+#include "core/model/system_model.h"
 #include "editors/stations/ksxfw_station_types.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/show_steps.h"
 #include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/stations/ksx_key_lists.h"
 #include "editors/stations/ksxfw_controls.h"
+#include "editors/stations/ksxfw_key_lists.h"
 
 #include <QDialog>
 #include <cstdint>

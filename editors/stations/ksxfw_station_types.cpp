@@ -1,6 +1,6 @@
 #include "editors/stations/ksxfw_station_types.h"
 
-#include "editors/stations/ksx_station_rows.h"
+#include "editors/stations/station_window_head.h"
 
 const std::vector<KsxfwStationType>& ksxfwStationTypes() {
     static const std::vector<KsxfwStationType> types = {

@@ -1,9 +1,9 @@
 #include "editors/stations/ksxfw_controls.h"
 
-#include "core/labels.h"
-#include "editors/stations/ksx_key_lists.h"
-#include "editors/stations/ksx_station_rows.h"
+#include "core/model/labels.h"
+#include "editors/stations/ksxfw_key_lists.h"
 #include "editors/stations/ksxfw_station_types.h"
+#include "editors/stations/station_window_head.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"

@@ -1,6 +1,6 @@
 #include "editors/stations/zone_selector_window.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
 #include "ui/list_entries.h"

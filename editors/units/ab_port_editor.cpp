@@ -1,6 +1,6 @@
 #include "editors/units/ab_port_editor.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "editors/units/announcement_target.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"

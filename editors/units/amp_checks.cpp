@@ -1,6 +1,6 @@
 #include "editors/units/amp_checks.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "editors/units/amp_editor.h"
 #include "ui/code_list.h"
 #include "ui/user_prompts.h"

@@ -1,6 +1,6 @@
 #include "editors/units/announcement_target.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"

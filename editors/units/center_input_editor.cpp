@@ -1,6 +1,6 @@
 #include "editors/units/center_input_editor.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "editors/units/announcement_target.h"
 #include "editors/units/flag_box.h"
 #include "ui/code_list.h"

@@ -1,7 +1,7 @@
 #include "editors/units/installation_data_editor.h"
 
-#include "core/cp1252.h"
-#include "core/system_model.h"
+#include "core/model/cp1252.h"
+#include "core/model/system_model.h"
 #include "ui/window_builder.h"
 
 #include <QGridLayout>

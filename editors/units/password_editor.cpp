@@ -1,6 +1,6 @@
 #include "editors/units/password_editor.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "ui/password_box.h"
 #include "ui/user_prompts.h"
 #include "ui/window_builder.h"

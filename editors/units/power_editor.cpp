@@ -1,6 +1,6 @@
 #include "editors/units/power_editor.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"

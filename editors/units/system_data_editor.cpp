@@ -1,6 +1,6 @@
 #include "editors/units/system_data_editor.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "editors/units/flag_box.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"

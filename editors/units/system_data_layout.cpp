@@ -1,7 +1,7 @@
 #include "editors/units/flag_box.h"
 #include "editors/units/system_data_controls.h"
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/window_builder.h"

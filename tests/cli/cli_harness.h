@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cli/console.h"
-#include "core/config_file.h"
-#include "core/demo_installation.h"
-#include "core/image_layout.h"
-#include "core/system_model.h"
-#include "core/whole_file.h"
+#include "core/demo/demo_installation.h"
+#include "core/files/config_file.h"
+#include "core/files/whole_file.h"
+#include "core/model/image_layout.h"
+#include "core/model/system_model.h"
 #include "support/cli_program.h"
 #include "support/demo_images.h"
 

@@ -1,6 +1,6 @@
 #include "cli/transfer_sizes.h"
 #include "cli_harness.h"
-#include "core/logbook_file.h"
+#include "core/files/logbook_file.h"
 #include "support/simulator_process.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "core/config_file.h"
-#include "core/demo_installation.h"
+#include "core/demo/demo_installation.h"
+#include "core/files/config_file.h"
 #include "support/demo_images.h"
 #include "support/model_parts.h"
 #include "support/scaled_timeline.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/frames.h"
-#include "core/qt_serial_device.h"
+#include "core/protocol/frames.h"
+#include "core/protocol/qt_serial_device.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

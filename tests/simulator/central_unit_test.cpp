@@ -1,6 +1,6 @@
-#include "core/demo_installation.h"
-#include "core/frames.h"
-#include "core/image_layout.h"
+#include "core/demo/demo_installation.h"
+#include "core/model/image_layout.h"
+#include "core/protocol/frames.h"
 #include "simulator/central_unit.h"
 #include "simulator/request_parser.h"
 

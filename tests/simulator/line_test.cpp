@@ -1,4 +1,4 @@
-#include "core/frames.h"
+#include "core/protocol/frames.h"
 #include "simulator/line_pacer.h"
 #include "simulator/transmitter.h"
 

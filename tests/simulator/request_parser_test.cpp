@@ -1,4 +1,4 @@
-#include "core/frames.h"
+#include "core/protocol/frames.h"
 #include "simulator/request_parser.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/demo_installation.h"
-#include "core/image_layout.h"
-#include "core/system_model.h"
+#include "core/demo/demo_installation.h"
+#include "core/model/image_layout.h"
+#include "core/model/system_model.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system_image.h"
+#include "core/model/system_image.h"
 #include "ui/code_list.h"
 
 #include <QAbstractButton>

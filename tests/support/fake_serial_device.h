@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial_device.h"
+#include "core/protocol/serial_device.h"
 
 #include <QSet>
 

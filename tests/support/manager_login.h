@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "core/com_port.h"
-#include "core/qt_serial_device.h"
+#include "core/protocol/com_port.h"
+#include "core/protocol/qt_serial_device.h"
 #include "support/scaled_timeline.h"
 #include "support/simulator_process.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/timeline.h"
+#include "core/protocol/timeline.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bounded_table.h"
-#include "core/image_layout.h"
-#include "core/system_model.h"
+#include "core/model/bounded_table.h"
+#include "core/model/image_layout.h"
+#include "core/model/system_model.h"
 
 #include <cstring>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/com_port.h"
-#include "core/demo_installation.h"
-#include "core/protocol_session.h"
-#include "core/qt_serial_device.h"
-#include "core/system_model.h"
+#include "core/demo/demo_installation.h"
+#include "core/model/system_model.h"
+#include "core/protocol/com_port.h"
+#include "core/protocol/protocol_session.h"
+#include "core/protocol/qt_serial_device.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

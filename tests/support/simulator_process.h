@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config_file.h"
+#include "core/files/config_file.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system_model.h"
+#include "core/model/system_model.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
 #include "support/recording_prompts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/frames.h"
-#include "core/image_layout.h"
-#include "core/system_model.h"
+#include "core/model/image_layout.h"
+#include "core/model/system_model.h"
+#include "core/protocol/frames.h"
 #include "support/demo_images.h"
 
 // What a central unit holds after a complete write-all of `sent` at the given level: every region the

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "core/image_layout.h"
+#include "core/model/image_layout.h"
 #include "support/demo_images.h"
 #include "support/manager_login.h"
 #include "support/recording_prompts.h"

@@ -1,0 +1,29 @@
+#include "core/protocol/protocol_session.h"
+
+#include "core/protocol/com_port.h"
+
+ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& timeline, QObject* parent)
+    : QObject(parent)
+    , receiver_(model, timeline, events_)
+    , sender_(port.device(), timeline, events_)
+    , guard_(sender_, timeline, events_, [this] { return writeAll_.running(); })
+    , transfers_(model, port, sender_, guard_, events_)
+    , writeAll_(model, transfers_, sender_, timeline, events_) {
+    connect(&port.device(), &SerialDevice::bytesReceived, this, [this](const QByteArray& bytes) {
+        guard_.bytesArrived();
+        receiver_.feed(bytes);
+    });
+    connect(&port, &ComPort::openChanged, this, [this](bool open) {
+        if (open)
+            return;
+        receiver_.abandonFrame();
+        sender_.discard();
+        guard_.portClosed();
+        writeAll_.onPortClosed();
+    });
+    connect(&events_, &ProtocolEvents::acknowledgementReceived, this, [this](int status) {
+        guard_.answerArrived();
+        writeAll_.onAcknowledgement(status);
+    });
+    connect(&events_, &ProtocolEvents::responseReceived, this, [this] { guard_.answerArrived(); });
+}

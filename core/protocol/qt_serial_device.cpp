@@ -1,0 +1,56 @@
+#include "core/protocol/qt_serial_device.h"
+
+QtSerialDevice::QtSerialDevice(QObject* parent)
+    : SerialDevice(parent) {
+    connect(&port_, &QSerialPort::readyRead, this, [this] {
+        // readyRead is not emitted again while its handler runs, and a message box shown for a received
+        // frame runs its own event loop in there: bytes that came in meanwhile are picked up here.
+        while (port_.isOpen() && port_.bytesAvailable() > 0)
+            emit bytesReceived(port_.readAll());
+    });
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
+}
+
+bool QtSerialDevice::open(const QString& path) {
+    if (port_.isOpen())
+        port_.close();
+    port_.setPortName(path);
+    if (!port_.open(QIODevice::ReadWrite))
+        return false;
+    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) &&
+                            port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
+                            port_.setStopBits(QSerialPort::OneStop) &&
+                            port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        port_.close();
+        return false;
+    }
+    return true;
+}
+
+void QtSerialDevice::close() {
+    if (port_.isOpen())
+        port_.close();
+}
+
+bool QtSerialDevice::isOpen() const {
+    return port_.isOpen();
+}
+
+void QtSerialDevice::write(const QByteArray& bytes) {
+    port_.write(bytes);
+}
+
+qint64 QtSerialDevice::bytesToWrite() const {
+    return port_.bytesToWrite();
+}
+
+void QtSerialDevice::onError(QSerialPort::SerialPortError error) {
+    // A vanished device keeps reporting read errors in a tight loop until the port is closed.
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    if (!port_.isOpen())
+        return;
+    port_.close();
+    emit connectionLost();
+}

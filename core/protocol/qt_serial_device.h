@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/protocol/serial_device.h"
+
+#include <QSerialPort>
+
+class QtSerialDevice : public SerialDevice {
+    Q_OBJECT
+public:
+    explicit QtSerialDevice(QObject* parent = nullptr);
+
+    bool open(const QString& path) override;
+    void close() override;
+    bool isOpen() const override;
+    void write(const QByteArray& bytes) override;
+    qint64 bytesToWrite() const override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+};
