@@ -6,11 +6,11 @@
 bool ShowSteps::show(CodeList& list, int code) {
     const bool shown = list.showCode(code);
     if (!shown)
-        fail();
+        fail(list);
     return shown;
 }
 
-void ShowSteps::fail() {
-    if (report_)
+void ShowSteps::fail(const QWidget& control) {
+    if (report_ && control.isVisibleTo(&window_))
         prompts().message(&window_, failureMessage_);
 }

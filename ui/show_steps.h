@@ -5,13 +5,14 @@
 class CodeList;
 class QWidget;
 
-// Showing a station sets one list after another. A stored value that a list has no entry for is
-// shown as its "n ?" entry (and so written back unchanged) and reported with the window's own
-// message; the next step runs, so the rest of the station is still shown.
+// Showing a record sets one list after another. A stored value that a list has no entry for is
+// shown as its "n ?" entry (and so written back unchanged); the next step runs, so the rest of the
+// record is still shown. Such a step is reported with the window's own message only where the user
+// can see it: on a list the window's layout shows. Lists the layout hides keep their value silently.
 class ShowSteps {
 public:
-    // A row that is not a station of this window at all (its type code is past every type) has
-    // already been reported once; its fields are shown without a message each.
+    // report false: no step is reported, for a row that is not a record of this window at all (its
+    // type code is past every type, which has been said once) or for the columns of another type.
     ShowSteps(QWidget& window, QString failureMessage, bool report = true)
         : window_(window)
         , failureMessage_(std::move(failureMessage))
@@ -19,8 +20,8 @@ public:
 
     // Shows code in list; returns whether an entry stands for it.
     bool show(CodeList& list, int code);
-    // Reports a failing step that is not a plain show.
-    void fail();
+    // Reports a failing step of control that is not a plain show.
+    void fail(const QWidget& control);
 
 private:
     QWidget& window_;

@@ -1,5 +1,6 @@
 #include "editors/stations/ksx_editor.h"
 
+#include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/stations/ksx_keys.h"
 #include "editors/stations/ksx_station_types.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kLastTypeCode = 13;
 constexpr int kFirstLabel = KsxEditor::kFirstStation - 1; // station 48 has label 1
 constexpr int kRelays = 8;
+const QString kCheckMessage = QStringLiteral("KSX200 - Daten prüfen");
 
 // Columns first..last and what "Zurücksetzen" writes into them; columns 33..288 keep theirs.
 struct ResetRange {
@@ -77,27 +79,38 @@ void KsxEditor::KSX_Daten_setzen(int id) {
     const bool callStation = code <= kLastTypeCode;
     if (!callStation)
         prompts().message(this, QString::number(code));
-    ShowSteps steps(*this, QStringLiteral("KSX200 - Daten prüfen"), callStation);
+    ShowSteps steps(*this, kCheckMessage, callStation);
     c_.GID->showCode(code);
-    // Priority 0 shows as no choice; no station can have it, so it needs checking.
-    if (steps.show(*c_.KSX_Prio, column(2)) && column(2) == 0)
-        steps.fail();
-    switch (ksxStationType(code).columns) {
+    showPriority(c_, column(2), steps);
+    // Every group is filled from this row, also the groups its type hides, so that a take-over
+    // after picking another type stores this station's values, never those of the station shown
+    // before. The groups share some lists (chime, volumes, fault boxes), so the columns of the type
+    // shown come last; a code without a type entry ends with the desk columns, which a reset
+    // station holds. Only the type shown reports values its lists cannot show.
+    ShowSteps otherType(*this, kCheckMessage, false);
+    const KsxColumns shownColumns = ksxStationType(code).columns;
+    for (KsxColumns columns : {KsxColumns::Interface, KsxColumns::Net, KsxColumns::Desk})
+        if (columns != shownColumns)
+            showColumns(columns, otherType);
+    showColumns(shownColumns, steps);
+    c_.LB_Version->setText(softwareVersionText(column(40)));
+    c_.txt_bez->setText(shownLabel(model_.bez_ksx(id - kFirstLabel)));
+}
+
+void KsxEditor::showColumns(KsxColumns columns, ShowSteps& steps) {
+    switch (columns) {
+    case KsxColumns::Desk:
+        showDeskColumns(steps);
+        break;
     case KsxColumns::Net:
         showNetColumns(steps);
         break;
     case KsxColumns::Interface:
         showInterfaceColumns(steps);
         break;
-    case KsxColumns::Desk:
     case KsxColumns::None:
-        // "keine" stores the desk columns too, and a reset station (code 2) holds desk values: the
-        // window shows this row's values, never those of the station shown before.
-        showDeskColumns(steps);
         break;
     }
-    c_.LB_Version->setText(softwareVersionText(column(40)));
-    c_.txt_bez->setText(shownLabel(model_.bez_ksx(id - kFirstLabel)));
 }
 
 void KsxEditor::showDeskColumns(ShowSteps& steps) {
@@ -138,7 +151,12 @@ void KsxEditor::showInterfaceColumns(ShowSteps& steps) {
 }
 
 void KsxEditor::typ_ansicht_setzen() {
-    const KsxStationType& type = ksxStationType(c_.GID->code());
+    // Choosing the type shown once more changes nothing, the values of the function keys included.
+    const std::optional<int> code = c_.GID->code();
+    if (code == laidOutType_)
+        return;
+    laidOutType_ = code;
+    const KsxStationType& type = ksxStationType(code);
     c_.deskSettings->setVisible(type.bus || type.signalRows || type.ledTimes);
     c_.busCaption->setVisible(type.bus);
     c_.KSX_BUS->setVisible(type.bus);
@@ -184,6 +202,8 @@ void KsxEditor::daten_uebernehmen() {
     TakeOverSteps steps(*this, QStringLiteral("Daten übernehmen KSX"));
     const std::optional<int> code = c_.GID->code();
     steps.store(column(1), code);
+    // Every station has a priority, also one whose code has no type entry.
+    steps.store(column(2), c_.KSX_Prio->code());
     switch (ksxStationType(code).columns) {
     case KsxColumns::Desk:
         storeDeskColumns(steps);
@@ -197,11 +217,10 @@ void KsxEditor::daten_uebernehmen() {
     case KsxColumns::None:
         break;
     }
-    model_.bez_ksx(station_ - kFirstLabel) = c_.txt_bez->text();
+    storeLabel(model_.bez_ksx(station_ - kFirstLabel), c_.txt_bez->text());
 }
 
 void KsxEditor::storeDeskColumns(TakeOverSteps& steps) {
-    steps.store(column(2), c_.KSX_Prio->code());
     steps.store(column(3), bitsOf(c_.ksx_stoer));
     steps.store(column(4), c_.vor_signal->code());
     steps.store(column(11), c_.KSX_BUS->code());
@@ -212,7 +231,6 @@ void KsxEditor::storeDeskColumns(TakeOverSteps& steps) {
 }
 
 void KsxEditor::storeNetColumns(TakeOverSteps& steps) {
-    steps.store(column(2), c_.KSX_Prio->code());
     steps.store(column(3), c_.UPrioMax->code());
     steps.store(column(4), c_.UPrioMin->code());
     steps.store(column(5), c_.UVolSig->code());
@@ -230,7 +248,6 @@ void KsxEditor::storeNetColumns(TakeOverSteps& steps) {
 }
 
 void KsxEditor::storeInterfaceColumns(TakeOverSteps& steps) {
-    steps.store(column(2), c_.KSX_Prio->code());
     steps.store(column(4), c_.vor_signal->code());
     steps.store(column(3), bitsOf(c_.ksx_stoer));
     steps.store(column(5), c_.Laut_vor->code());

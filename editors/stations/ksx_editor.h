@@ -1,9 +1,11 @@
 #pragma once
 
 #include "editors/stations/ksx_controls.h"
+#include "editors/stations/ksx_station_types.h"
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class KsxKeys;
 class ShowSteps;
@@ -31,6 +33,7 @@ private:
     void daten_uebernehmen();
     void zuruecksetzen();
 
+    void showColumns(KsxColumns columns, ShowSteps& steps);
     void showDeskColumns(ShowSteps& steps);
     void showNetColumns(ShowSteps& steps);
     void showInterfaceColumns(ShowSteps& steps);
@@ -45,4 +48,5 @@ private:
     KsxKeys* keys_;
     TypedEntryGuard* stationGuard_;
     int station_ = kFirstStation;
+    std::optional<int> laidOutType_; // the type code the window is laid out for
 };

@@ -17,16 +17,23 @@ KsxKeys::KsxKeys(const KsxControls& controls, const LabelStore& labels, QObject*
     , tast_fkt_(controls.tast_fkt)
     , funktion_10_(controls.funktion_10.mid(0, kFunctionKeys))
     , index_10_(controls.index_10.mid(0, kFunctionKeys))
-    , values_(labels) {
+    , values_(labels)
+    , filledFor_(kFunctionKeys) {
     for (int k = 0; k < kFunctionKeys; ++k) {
         new TypedEntryGuard(*funktion_10_[k]);
         new TypedEntryGuard(*index_10_[k]);
-        connect(funktion_10_[k], &CodeList::picked, this, [this, k] { wertliste_fuellen(k); });
+        connect(funktion_10_[k], &CodeList::picked, this, [this, k] { functionChosen(k); });
     }
 }
 
+void KsxKeys::functionChosen(int k) {
+    if (funktion_10_[k]->code() != filledFor_[k])
+        wertliste_fuellen(k);
+}
+
 void KsxKeys::wertliste_fuellen(int k) {
-    fillKeyValues(*index_10_[k], values_.forType(funktion_10_[k]->code()));
+    filledFor_[k] = funktion_10_[k]->code();
+    fillKeyValues(*index_10_[k], values_.forType(filledFor_[k]));
 }
 
 void KsxKeys::refillValueLists() {
@@ -40,7 +47,8 @@ void KsxKeys::showMacroKeys(const StationColumn& column, ShowSteps& steps) {
 }
 
 void KsxKeys::showFunctionKeys(const StationColumn& column, ShowSteps& steps) {
-    // Showing the function refills the value list, so the value is shown by that function's rule.
+    // Showing the function fills the value list for it, so the value is shown by that function's
+    // rule.
     for (int k = 0; k < kFunctionKeys; ++k) {
         steps.show(*funktion_10_[k], column(kFirstTypeColumn + k));
         steps.show(*index_10_[k], column(kFirstValueColumn + k));

@@ -6,7 +6,7 @@
 
 // Which columns of a call-station row a type shows and takes over.
 enum class KsxColumns {
-    None,      // a code without a type entry: a take-over keeps the code and writes no other column
+    None,      // a code without a type entry: a take-over keeps the code and stores only the priority
     Desk,      // "keine", "KSX200", "KSX10": settings, macro keys and function keys
     Net,       // "KSXU-NET": priorities, volumes, status, relays and inputs
     Interface, // "KSXU-KSX": settings, status, and the columns 8..36 its type fixes

@@ -1,5 +1,6 @@
 #include "editors/stations/ksxfw_editor.h"
 
+#include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/stations/ksxfw_station_types.h"
 #include "ui/bit_set.h"
@@ -20,9 +21,8 @@
 namespace {
 constexpr int kColumns = 32;
 constexpr int kFirstLabel = KsxfwEditor::kFirstStation - 1; // station 44 has label 1
-constexpr int kKeys = 3;
-constexpr int kAlarmAreaKey = 2;     // key 3 is the FES's alarm-area key
-constexpr int kLastKnownKeyType = 5; // "Generalruf"; 3 and 4 come without a message
+constexpr int kAlarmAreaKey = 2;                            // key 3 is the FES's alarm-area key
+constexpr int kLastKnownKeyType = 5;                        // "Generalruf"; 3 and 4 come without a message
 const QString kMessage = QStringLiteral("KSXFW");
 
 // What "Zurücksetzen" writes into the columns that are not 0.
@@ -37,7 +37,6 @@ KsxfwEditor::KsxfwEditor(SystemModel& model, QWidget* parent)
     , stationGuard_(new TypedEntryGuard(*c_.KSX_id)) {
     makeListsEditable();
     connectReactions();
-    chooseStartValues();
     KSX_Daten_setzen(kFirstStation);
 }
 
@@ -51,23 +50,13 @@ void KsxfwEditor::makeListsEditable() {
     }
 }
 
-// What a type's controls show until a station of that type has been shown.
-void KsxfwEditor::chooseStartValues() {
-    c_.KSX_Prio->showCode(2);
-    c_.KSX_BUS->showCode(1);
-    c_.Laut_vor->showCode(56);
-    c_.Laut_mikro->showCode(56);
-    c_.laut_pilot->showCode(65);
-    c_.vor_signal->showCode(0);
-}
-
 void KsxfwEditor::connectReactions() {
     connectStationHead(
         *this, c_, kFirstStation, kLastStation, [this](int id) { KSX_Daten_setzen(id); },
         [this] { daten_uebernehmen(); }, [this] { zuruecksetzen(); });
     connect(c_.GID, &CodeList::picked, this, &KsxfwEditor::typ_ansicht_setzen);
     for (int k = 0; k < kKeys; ++k)
-        connect(c_.tasten_typ[k], &CodeList::picked, this, [this, k] { wertliste_fuellen(k); });
+        connect(c_.tasten_typ[k], &CodeList::picked, this, [this, k] { keyTypeChosen(k); });
 }
 
 std::int16_t& KsxfwEditor::column(int j) {
@@ -85,11 +74,20 @@ void KsxfwEditor::KSX_Daten_setzen(int id) {
         prompts().message(this, QString::number(code));
     ShowSteps steps(*this, kMessage, fireStation);
     c_.GID->showCode(code);
-    steps.show(*c_.KSX_Prio, column(2));
-    if (code == kKsxfwCode)
-        showKsxfwColumns(steps);
-    if (code == kFesCode)
+    showPriority(c_, column(2), steps);
+    // Both groups are filled from this row, also the one its type hides, so that a take-over after
+    // picking another type stores this station's values, never those of the station shown before.
+    // They share lists (volumes, function bits, the third key), so the columns of the type shown
+    // come last; "keine" and codes without a type entry end with the KSXFW columns, which a reset
+    // station holds. Only the type shown reports values its lists cannot show.
+    ShowSteps otherType(*this, kMessage, false);
+    if (code == kFesCode) {
+        showKsxfwColumns(otherType);
         showFesColumns(steps);
+    } else {
+        showFesColumns(otherType);
+        showKsxfwColumns(code == kKsxfwCode ? steps : otherType);
+    }
     c_.LB_Version->setText(softwareVersionText(column(10)));
     c_.txt_bez->setText(shownLabel(model_.bez_ksxfw(id - kFirstLabel)));
 }
@@ -120,15 +118,23 @@ void KsxfwEditor::showFesColumns(ShowSteps& steps) {
 }
 
 void KsxfwEditor::showKey(int k, int j, ShowSteps& steps) {
-    // Showing the type refills the value list, so the value is shown by that type's rule.
+    // Showing the type fills the value list for it, so the value is shown by that type's rule.
     const int type = column(j);
     if (!c_.tasten_typ[k]->showCode(type) && type > kLastKnownKeyType)
-        steps.fail();
+        steps.fail(*c_.tasten_typ[k]);
     steps.show(*c_.tast_wert[k], column(j + 1));
+    refilledByPick_[k] = false;
+}
+
+void KsxfwEditor::keyTypeChosen(int k) {
+    if (c_.tasten_typ[k]->code() != valueListFor_[k])
+        wertliste_fuellen(k);
 }
 
 void KsxfwEditor::wertliste_fuellen(int k) {
-    fillKeyValues(*c_.tast_wert[k], keyValues_.forType(c_.tasten_typ[k]->code()));
+    valueListFor_[k] = c_.tasten_typ[k]->code();
+    fillKeyValues(*c_.tast_wert[k], keyValues_.forType(valueListFor_[k]));
+    refilledByPick_[k] = true;
 }
 
 void KsxfwEditor::typ_ansicht_setzen() {
@@ -167,7 +173,7 @@ void KsxfwEditor::daten_uebernehmen() {
         storeKsxfwColumns(steps);
     if (code == kFesCode)
         storeFesColumns(steps);
-    model_.bez_ksxfw(station_ - kFirstLabel) = c_.txt_bez->text();
+    storeLabel(model_.bez_ksxfw(station_ - kFirstLabel), c_.txt_bez->text());
 }
 
 void KsxfwEditor::storeKsxfwColumns(TakeOverSteps& steps) {
@@ -197,9 +203,11 @@ void KsxfwEditor::storeFesColumns(TakeOverSteps& steps) {
 
 void KsxfwEditor::storeKey(int k, int j, TakeOverSteps& steps) {
     steps.store(column(j), c_.tasten_typ[k]->code());
-    // A value left unchosen is stored as the list's first entry, and the list shows that entry.
+    // A value left unchosen in a list the user has just refilled by picking a key type is stored as
+    // its first entry, and the list shows that entry. A list that shows no entry for a stored value
+    // (group 0) keeps that value.
     CodeList& value = *c_.tast_wert[k];
-    if (value.currentIndex() < 0 && value.currentText().isEmpty() && value.count() > 0)
+    if (refilledByPick_[k] && value.currentIndex() < 0 && value.currentText().isEmpty() && value.count() > 0)
         value.choose(0);
     steps.store(column(j + 1), value.code());
 }

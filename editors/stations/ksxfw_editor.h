@@ -4,7 +4,9 @@
 #include "editors/stations/ksxfw_key_lists.h"
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
+#include <optional>
 
 class ShowSteps;
 class SystemModel;
@@ -23,13 +25,17 @@ public:
     explicit KsxfwEditor(SystemModel& model, QWidget* parent = nullptr);
 
 private:
+    static constexpr int kKeys = 3;
+
     void makeListsEditable();
-    void chooseStartValues();
     void connectReactions();
 
     // Shows station id (kFirstStation..kLastStation).
     void KSX_Daten_setzen(int id);
     void typ_ansicht_setzen();
+    // Choosing another type for key k refills its value list; choosing the type it has keeps its
+    // value.
+    void keyTypeChosen(int k);
     // Fills the value list of key k for the type it shows.
     void wertliste_fuellen(int k);
     void daten_uebernehmen();
@@ -50,4 +56,7 @@ private:
     FireKeyValues keyValues_;
     TypedEntryGuard* stationGuard_;
     int station_ = kFirstStation;
+    std::array<std::optional<int>, kKeys> valueListFor_{}; // the key type each value list was filled for
+    // Whether a pick of the key type has refilled the value list since the station was shown.
+    std::array<bool, kKeys> refilledByPick_{};
 };

@@ -3,6 +3,7 @@
 #include "core/model/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
+#include "ui/show_steps.h"
 #include "ui/window_builder.h"
 
 #include <QDialog>
@@ -76,6 +77,11 @@ void connectStationHead(QDialog& window, const StationHeadControls& c, int first
     QObject::connect(c.daten_uebernehmen, &QPushButton::clicked, &window, takeOver);
     QObject::connect(c.bt_zuruecksetzen, &QPushButton::clicked, &window, reset);
     QObject::connect(c.ksx_abbruch, &QPushButton::clicked, &window, &QDialog::reject);
+}
+
+void showPriority(const StationHeadControls& c, int stored, ShowSteps& steps) {
+    if (steps.show(*c.KSX_Prio, stored) && stored == 0)
+        steps.fail(*c.KSX_Prio);
 }
 
 StationLabelLists::StationLabelLists(const LabelStore& labels)

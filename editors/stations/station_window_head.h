@@ -14,6 +14,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class ShowSteps;
 class WindowBuilder;
 
 // The controls of the rows both station windows share: the station, its type, priority, label and
@@ -65,6 +66,10 @@ void layOutStationWindow(QDialog& window, const WindowBuilder& b, const QString&
 void connectStationHead(QDialog& window, const StationHeadControls& c, int first, int last,
                         const std::function<void(int)>& showStation, const std::function<void()>& takeOver,
                         const std::function<void()>& reset);
+
+// Shows the stored priority in KSX_Prio. Priority 0 shows as no choice; no station can have it, so
+// it is reported for checking.
+void showPriority(const StationHeadControls& c, int stored, ShowSteps& steps);
 
 // The label lists both station windows offer ("keine" first); they follow the label editors, so they
 // are made each time a window opens.

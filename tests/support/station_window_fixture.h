@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/model/packing.h"
 #include "support/demo_images.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/unit_rows.h"
 #include "support/window_fixture.h"
 
@@ -28,22 +30,113 @@ protected:
         return seen;
     }
 
-    // Runs a case of the columns station and type on the demo installation: with another station's
-    // values in the controls first, the station shows its type, and a take-over without changes
-    // leaves every unit cell as it was. alsoCheck, if given, checks more after the take-over.
-    void checkUnchangedTakeOver(int shownFirst, const std::function<void()>& alsoCheck = {}) {
+    // Runs a case of the columns station and type on installation, packed first: after each station
+    // of others whose type differs, the station shows its type with the messages given, and a
+    // take-over without an edit leaves the whole model as it was, once packed again: the image, every
+    // table and every label. alsoCheck, if given, checks more after each take-over.
+    void checkUnchangedTakeOver(SystemModel installation, const QList<int>& others,
+                                const std::function<void()>& alsoCheck = {},
+                                const QStringList& messages = {}) {
         QFETCH(int, station);
         QFETCH(QString, type);
-        this->model_ = demoInstallation();
+        QVERIFY(!tabellen_packen(installation));
+        this->model_ = installation;
         this->open();
-        const QVector<int> before = allUnitRows(this->model_);
-        showStation(shownFirst);
+        int checked = 0;
+        for (int other : others) {
+            showStation(other);
+            if (this->ui_->control("GID")->currentText() == type)
+                continue;
+            this->prompts_->messages.clear();
+            showStation(station);
+            QCOMPARE(this->ui_->control("GID")->currentText(), type);
+            takeOver();
+            QCOMPARE(this->prompts_->messages, messages);
+            QVERIFY(!tabellen_packen(this->model_));
+            QCOMPARE(differingParts(this->model_, installation), 0u);
+            if (alsoCheck)
+                alsoCheck();
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // A station shown after the station first, the columns 1.. of its row set before the window
+    // opens (empty: the demo's row), the type then picked, and the columns a take-over must change,
+    // with their values; column 1 among them.
+    static void addPickedTypeColumns() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("station");
+        QTest::addColumn<QVector<int>>("row");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QVector<int>>("values");
+    }
+
+    // Runs a case of those columns on the demo installation: whatever the first station left in the
+    // controls, the take-over after the pick writes this row's own values, changed only where the
+    // case says, into the row's columns 1..rowColumns.
+    void checkPickedTypeStoresTheRowsOwnValues(int rowColumns) {
+        QFETCH(int, first);
+        QFETCH(int, station);
+        QFETCH(QVector<int>, row);
+        QFETCH(QString, picked);
+        QFETCH(QVector<int>, columns);
+        QFETCH(QVector<int>, values);
+        this->model_ = demoInstallation();
+        setUnitRow(this->model_, station, row);
+        this->open();
+        QVector<int> expected = unitRow(this->model_, station, rowColumns);
+        for (int i = 0; i < columns.size(); ++i)
+            expected[columns[i] - 1] = values[i];
+        showStation(first);
         showStation(station);
-        QCOMPARE(this->ui_->control("GID")->currentText(), type);
+        this->ui_->pick("GID", picked);
+        takeOver();
+        QCOMPARE(unitRow(this->model_, station, rowColumns), expected);
+        QVERIFY(this->prompts_->messages.isEmpty());
+    }
+
+    // The station's type code, cells of its row as column, value, column, value, ..., and what else
+    // a case needs (added by the test).
+    static void addCellsColumns() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVector<int>>("cells");
+    }
+
+    // Makes station a clean one of the case's type by setCleanStation(model, station, type) and sets
+    // the case's cells.
+    void setCaseStation(int station, void (*setCleanStation)(SystemModel&, int, int)) {
+        QFETCH(int, type);
+        QFETCH(QVector<int>, cells);
+        setCleanStation(this->model_, station, type);
+        for (int i = 0; i + 1 < cells.size(); i += 2)
+            this->model_.unit_daten(station, cells[i]) = static_cast<std::int16_t>(cells[i + 1]);
+    }
+
+    // Runs a case of the cell columns and a column messages: showing the station reports that many
+    // failing steps with message, and a take-over without an edit changes no unit cell.
+    void checkReportedSteps(int station, void (*setCleanStation)(SystemModel&, int, int),
+                            const QString& message) {
+        QFETCH(int, messages);
+        setCaseStation(station, setCleanStation);
+        const QVector<int> before = allUnitRows(this->model_);
+        showStation(station);
+        QCOMPARE(this->prompts_->messages, QStringList(messages, message));
         takeOver();
         QCOMPARE(allUnitRows(this->model_), before);
-        if (alsoCheck)
-            alsoCheck();
+    }
+
+    // Runs a case of the cell columns and a column list: choosing the entry the list shows once more
+    // and taking over changes no unit cell.
+    void checkShownEntryChosenAgain(int station, void (*setCleanStation)(SystemModel&, int, int)) {
+        QFETCH(QString, list);
+        setCaseStation(station, setCleanStation);
+        const QVector<int> before = allUnitRows(this->model_);
+        showStation(station);
+        this->ui_->pick(list, this->ui_->control(list)->currentText());
+        takeOver();
+        QCOMPARE(allUnitRows(this->model_), before);
         QVERIFY(this->prompts_->messages.isEmpty());
     }
 

@@ -26,13 +26,36 @@ QVector<int> row(const SystemModel& model, int station) {
     return unitRow(model, station, kColumns);
 }
 
-// A station of the given type whose every shown value is one its list has an entry for.
+// A station of the given type whose every shown value is one its list has an entry for; a KSXU-KSX
+// holds what its type fixes in columns 8..36, as the demo's does.
 void setCleanStation(SystemModel& model, int station, int type) {
     for (int j = 1; j <= kColumns; ++j)
         model.unit_daten(station, j) = 0;
     model.unit_daten(station, 1) = static_cast<std::int16_t>(type);
     for (int j : {2, 3, 4, 11})
         model.unit_daten(station, j) = 1;
+    if (type == 13)
+        for (int j = 8; j <= 36; ++j)
+            model.unit_daten(station, j) = demoInstallation().unit_daten(51, j);
+}
+
+// The demo installation with, besides its stations of every type, an unused slot, a code without a
+// type entry and a reset station. Each row holds values in the columns its type hides, some that no
+// list there can show.
+SystemModel everyKindOfStation() {
+    SystemModel model = demoInstallation();
+    model.unit_daten(52, 14) = 12; // LED time of a KSX200
+    model.unit_daten(52, 20) = 6;  // key 4: display ...
+    model.unit_daten(52, 30) = 9;  // ... without entry
+    setUnitRow(model, 54, unitRow(model, 49, kColumns));
+    model.unit_daten(54, 1) = 0;                         // "keine" with a KSX10's keys
+    setUnitRow(model, 55, unitRow(model, 50, kColumns)); // a KSXU-NET's columns ...
+    model.unit_daten(55, 1) = 9;                         // ... under a code without entry
+    setUnitRow(model, 56, unitRow(model, 53, kColumns)); // a KSX10 after "Zurücksetzen"
+    setUnitRow(model, 56, {2, 5, 255, 0, 0, 0, 0, 0, 0, 0, 2, 54, 54});
+    for (int j = 14; j <= 32; ++j)
+        model.unit_daten(56, j) = 0;
+    return model;
 }
 } // namespace
 
@@ -190,8 +213,6 @@ private slots:
             << 7 << key1 << QStringList{"PGS", "Gruppe 3"} << QVector<int>{17, 27} << QVector<int>{5, 3};
         QTest::newRow("all-call") << 7 << QStringList{"funktion_10_0"} << QStringList{"Sammelruf"}
                                   << QVector<int>{17, 27} << QVector<int>{3, 0};
-        QTest::newRow("no function") << 7 << QStringList{"funktion_10_0"} << QStringList{"keine"}
-                                     << QVector<int>{17, 27} << QVector<int>{0, 1};
         QTest::newRow("display of holidays") << 7 << key1 << QStringList{"Anzeige", "Ferienschaltung"}
                                              << QVector<int>{17, 27} << QVector<int>{6, 2};
         QTest::newRow("macro 250 on key 9")
@@ -249,21 +270,104 @@ private slots:
         QCOMPARE(model_.unit_daten(kFreeStation, column), value);
     }
 
-    void unchangedTakeOverWritesTheRowBack_data() {
+    void unchangedTakeOverKeepsTheWholeModel_data() {
         QTest::addColumn<int>("station");
         QTest::addColumn<QString>("type");
         QTest::newRow("KSX200") << 48 << "KSX200";
         QTest::newRow("KSX10 with keys of every function") << 49 << "KSX10";
         QTest::newRow("KSXU-NET") << 50 << "KSXU-NET";
         QTest::newRow("KSXU-KSX") << 51 << "KSXU-KSX";
-        QTest::newRow("second KSX200") << 52 << "KSX200";
+        QTest::newRow("KSX200 with a hidden key value without entry") << 52 << "KSX200";
         QTest::newRow("second KSX10") << 53 << "KSX10";
+        QTest::newRow("keine with a KSX10's columns") << 54 << "keine";
+        QTest::newRow("code 9 with a KSXU-NET's columns") << 55 << "9 ?";
+        QTest::newRow("reset station, code 2") << 56 << "2 ?";
     }
 
-    void unchangedTakeOverWritesTheRowBack() {
+    void unchangedTakeOverKeepsTheWholeModel() {
         QFETCH(int, station);
-        // another station's values in the controls first
-        checkUnchangedTakeOver(station == 53 ? 48 : 53, [&] { QCOMPARE(model_.aktuelle_unit, station); });
+        checkUnchangedTakeOver(everyKindOfStation(), {48, 49, 50, 51, 52, 53, 54, 55, 56},
+                               [&] { QCOMPARE(model_.aktuelle_unit, station); });
+    }
+
+    void pickedTypeStoresTheRowsOwnValues_data() {
+        addPickedTypeColumns();
+        QTest::newRow("KSXU-NET row made KSX10, after a KSX10")
+            << 53 << 49 << QVector<int>{12} << "KSX10" << QVector<int>{1, 27, 28, 29, 30, 31, 32, 33, 34, 35}
+            << QVector<int>{7, 0, 1, 0, 1, 1, 1, 0, 1, 1};
+        QTest::newRow("KSX10 row made KSXU-NET, after a KSXU-NET")
+            << 50 << 53 << QVector<int>() << "KSXU-NET" << QVector<int>{1} << QVector<int>{12};
+        // The volumes show columns 5 and 6 of a KSXU-KSX, and a KSX200 stores what they show.
+        QTest::newRow("KSXU-KSX row made KSX200, after a KSX200")
+            << 48 << 51 << QVector<int>() << "KSX200"
+            << QVector<int>{1, 12, 13, 27, 28, 29, 30, 31, 32, 33, 34, 35}
+            << QVector<int>{6, 60, 50, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("code 9 made KSXU-NET, after a KSXU-NET")
+            << 50 << 53 << QVector<int>{9} << "KSXU-NET" << QVector<int>{1} << QVector<int>{12};
+        QTest::newRow("reset station made KSXU-NET, after a KSXU-NET")
+            << 50 << 53 << QVector<int>{2} << "KSXU-NET" << QVector<int>{1} << QVector<int>{12};
+    }
+
+    // Every group of controls is filled from the station shown, also the groups its type hides; a
+    // type change still starts every function key at its first value.
+    void pickedTypeStoresTheRowsOwnValues() { checkPickedTypeStoresTheRowsOwnValues(kColumns); }
+
+    void onlyShownControlsReportValuesTheyCannotShow_data() {
+        addCellsColumns();
+        QTest::addColumn<int>("messages");
+        // Column 33 is the value of key 7, whose function "keine" has the one entry "-".
+        const QVector<int> hiddenDeskValues = {5, 300, 14, 20, 17, 9, 27, 7, 33, 200};
+        const QVector<int> hiddenNetValues = {3, 120, 30, 20, 31, 40};
+        QTest::newRow("keine: keys, LED time and KSXU-NET group")
+            << 0 << hiddenDeskValues + hiddenNetValues << 0;
+        QTest::newRow("keine: a shown volume") << 0 << QVector<int>{12, 80} << 1;
+        QTest::newRow("reset station, code 2: every column but the priority")
+            << 2 << QVector<int>{12, 80} + hiddenDeskValues + hiddenNetValues << 0;
+        QTest::newRow("reset station, code 2: priority 0") << 2 << QVector<int>{2, 0} << 1;
+        QTest::newRow("code 9") << 9 << QVector<int>{11, 3, 12, 80} + hiddenDeskValues << 0;
+        QTest::newRow("KSX200: LED time and function keys") << 6 << QVector<int>{14, 20, 17, 9} << 0;
+        QTest::newRow("KSX10: LED time shown, macro key hidden") << 7 << QVector<int>{14, 20, 5, 300} << 1;
+        QTest::newRow("KSXU-NET: relay function shown, bus hidden") << 12 << QVector<int>{11, 150} << 1;
+        QTest::newRow("KSXU-KSX: KSXU-NET priority hidden") << 13 << QVector<int>{3, 120} << 0;
+        QTest::newRow("KSXU-KSX: its signal volume") << 13 << QVector<int>{5, 80} << 1;
+    }
+
+    void onlyShownControlsReportValuesTheyCannotShow() {
+        checkReportedSteps(kFreeStation, setCleanStation, "KSX200 - Daten prüfen");
+    }
+
+    void choosingTheShownEntryAgainChangesNothing_data() {
+        addCellsColumns();
+        QTest::addColumn<QString>("list");
+        const QVector<int> keys = {17, 1, 27, 5, 18, 2, 28, 3}; // zone 6, group 3
+        QTest::newRow("KSX10 again") << 7 << keys << "GID";
+        QTest::newRow("KSX200 again") << 6 << keys << "GID";
+        QTest::newRow("keine again") << 0 << keys << "GID";
+        QTest::newRow("key function Gruppe again") << 7 << keys << "funktion_10_1";
+    }
+
+    void choosingTheShownEntryAgainChangesNothing() {
+        checkShownEntryChosenAgain(kFreeStation, setCleanStation);
+    }
+
+    void priorityOfAStationWithoutTypeEntryIsStored_data() {
+        QTest::addColumn<int>("code");
+        QTest::newRow("2, a reset station") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("11") << 11;
+    }
+
+    void priorityOfAStationWithoutTypeEntryIsStored() {
+        QFETCH(int, code);
+        setCleanStation(model_, kFreeStation, code);
+        QVector<int> expected = row(model_, kFreeStation);
+        expected[2 - 1] = 7;
+        showStation(kFreeStation);
+        QVERIFY(ui_->control("KSX_Prio")->isEnabled());
+        ui_->pick("KSX_Prio", "7");
+        takeOver();
+        QCOMPARE(row(model_, kFreeStation), expected);
+        QVERIFY(prompts_->messages.isEmpty());
     }
 
     void anEmptySlotIsShownAsItsRowSays() {
@@ -298,7 +402,8 @@ private slots:
             model_.unit_daten(kFreeStation, j) = static_cast<std::int16_t>(value);
         const QVector<int> before = row(model_, kFreeStation);
         showStation(kFreeStation);
-        QCOMPARE(prompts_->messages, QStringList(8, "KSX200 - Daten prüfen"));
+        // The KSX200 key of column 5 is hidden on a KSX10: it keeps its value without a message.
+        QCOMPARE(prompts_->messages, QStringList(7, "KSX200 - Daten prüfen"));
         QCOMPARE(ui_->control("KSX_Prio")->currentIndex(), -1);
         QCOMPARE(ui_->control("tast_fkt_0")->currentText(), QStringLiteral("300 ?"));
         QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("80 ?"));
@@ -312,14 +417,15 @@ private slots:
         QCOMPARE(row(model_, kFreeStation), before);
         takeOver();
         QCOMPARE(row(model_, kFreeStation), before);
-        QCOMPARE(prompts_->messages.size(), 8);
+        QCOMPARE(prompts_->messages.size(), 7);
     }
 
     void typeCodesWithoutEntry_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("2, a reset station") << 2 << QStringList{"KSX200 - Daten prüfen"};
-        QTest::newRow("9") << 9 << QStringList{"KSX200 - Daten prüfen"};
+        // The volume of column 12 is not shown, so it is kept without a message.
+        QTest::newRow("2, a reset station") << 2 << QStringList();
+        QTest::newRow("9") << 9 << QStringList();
         QTest::newRow("20, past every type: its number only") << 20 << QStringList{"20"};
     }
 
@@ -460,6 +566,12 @@ private slots:
         ui_->pick("funktion_10_3", "Bereich");
         QCOMPARE(values->count(), 256);
         QCOMPARE(values->itemText(255), QStringLiteral("Bereich 256"));
+        ui_->pick("funktion_10_3", "keine");
+        QCOMPARE(values->currentText(), QStringLiteral("-"));
+        QVERIFY(!values->isEnabled());
+        takeOver();
+        QCOMPARE(model_.unit_daten(kFreeStation, 20), 0);
+        QCOMPARE(model_.unit_daten(kFreeStation, 30), 1);
     }
 
     void typedStationNumbersOutsideTheWindowAreRefused_data() {

@@ -35,6 +35,17 @@ void setCleanStation(SystemModel& model, int station, int type) {
     model.unit_daten(station, 2) = 1;
     model.unit_daten(station, 5) = 1;
 }
+
+// "keine" with the columns of a KSXFW: priority 3, ALARM macro 5, chime 7, bus 2, volumes 60 and 62,
+// function bit "Summer", version 4, keys zone 12, group 0 and general call.
+const QVector<int> kUnusedStation = {0, 3, 5, 7, 2, 60, 62, 0, 2, 4, 1, 11, 2, 0, 5, 0};
+
+// The demo's KSXFW (44) and FES (45), and in slot 46 the row of a case.
+SystemModel demoWithStation46(const QVector<int>& row) {
+    SystemModel model = demoInstallation();
+    setUnitRow(model, 46, row);
+    return model;
+}
 } // namespace
 
 class KsxfwEditorTest : public QObject, StationWindowFixture<KsxfwEditor> {
@@ -69,17 +80,6 @@ private slots:
         QCOMPARE(ui_->control("dauer_vorsignal")->count(), 11);
         QCOMPARE(ui_->control("V_raeumungssignal")->itemText(72), QStringLiteral("72"));
         QCOMPARE(ui_->control<QLineEdit>("txt_bez")->maxLength(), 16);
-    }
-
-    void typesStartWithTheirStartValues() {
-        ui_->pick("GID", "KSXFW");
-        QCOMPARE(ui_->control("KSX_BUS")->currentText(), QStringLiteral("1"));
-        QCOMPARE(ui_->control("vor_signal")->currentText(), QStringLiteral("keine"));
-        QCOMPARE(ui_->control("Laut_vor")->currentText(), QStringLiteral("56"));
-        QCOMPARE(ui_->control("Laut_mikro")->currentText(), QStringLiteral("56"));
-        ui_->pick("GID", "FES");
-        QCOMPARE(ui_->control("laut_pilot")->currentText(), QStringLiteral("65"));
-        QCOMPARE(model_.unit_daten(44, 1), 0);
     }
 
     void layoutFollowsTheType_data() {
@@ -216,18 +216,102 @@ private slots:
         QCOMPARE(model_.unit_daten(45, column), 0x80 | value);
     }
 
-    void unchangedTakeOverWritesTheRowBack_data() {
+    void unchangedTakeOverKeepsTheWholeModel_data() {
         QTest::addColumn<int>("station");
         QTest::addColumn<QString>("type");
-        QTest::newRow("KSXFW with keys of every type") << 44 << "KSXFW";
-        QTest::newRow("FES") << 45 << "FES";
-        QTest::newRow("no station") << 46 << "keine";
+        QTest::addColumn<QVector<int>>("station46");
+        QTest::addColumn<QStringList>("messages");
+        QVector<int> reset(kColumns, 0);
+        reset[5 - 1] = 1;
+        reset[6 - 1] = 68;
+        reset[7 - 1] = 68;
+        QVector<int> code7 = kUnusedStation;
+        code7[0] = 7;
+        QVector<int> code2 = kUnusedStation;
+        code2[0] = 2;
+        QTest::newRow("KSXFW with keys of every type") << 44 << "KSXFW" << kUnusedStation << QStringList();
+        QTest::newRow("FES") << 45 << "FES" << kUnusedStation << QStringList();
+        QTest::newRow("keine with a KSXFW's columns") << 46 << "keine" << kUnusedStation << QStringList();
+        // "Zurücksetzen" leaves priority 0, which no station can have.
+        QTest::newRow("reset station") << 46 << "keine" << reset << QStringList{"KSXFW"};
+        QTest::newRow("code 7") << 46 << "7 ?" << code7 << QStringList();
+        QTest::newRow("code 2") << 46 << "2 ?" << code2 << QStringList();
     }
 
-    void unchangedTakeOverWritesTheRowBack() {
-        QFETCH(int, station);
-        checkUnchangedTakeOver(station == 45 ? 44 : 45); // another station's values in the controls first
+    void unchangedTakeOverKeepsTheWholeModel() {
+        QFETCH(QVector<int>, station46);
+        QFETCH(QStringList, messages);
+        checkUnchangedTakeOver(demoWithStation46(station46), {44, 45, 46}, {}, messages);
     }
+
+    void pickedTypeStoresTheRowsOwnValues_data() {
+        addPickedTypeColumns();
+        QTest::newRow("keine row made KSXFW, after a KSXFW")
+            << 44 << 46 << kUnusedStation << "KSXFW" << QVector<int>{1} << QVector<int>{kKsxfw};
+        // What both types share (volumes, function bits, the third key) shows the columns of the
+        // type shown, and the other type stores what they show.
+        QTest::newRow("FES row made KSXFW, after a KSXFW")
+            << 44 << 45 << QVector<int>() << "KSXFW" << QVector<int>{1, 6, 7, 9, 15, 16}
+            << QVector<int>{kKsxfw, 60, 58, 1, 1, 11};
+        QTest::newRow("KSXFW row made FES, after a FES")
+            << 45 << 44 << QVector<int>() << "FES" << QVector<int>{1, 4, 5, 8, 11, 12}
+            << QVector<int>{kFes, 56, 60, 3, 5, 0};
+        QTest::newRow("code 7 made FES, after a FES")
+            << 45 << 44 << QVector<int>{7} << "FES" << QVector<int>{1, 4, 5, 8, 11, 12}
+            << QVector<int>{kFes, 56, 60, 3, 5, 0};
+    }
+
+    // Every group of controls is filled from the station shown, also the groups its type hides.
+    void pickedTypeStoresTheRowsOwnValues() { checkPickedTypeStoresTheRowsOwnValues(kColumns); }
+
+    void onlyShownControlsReportValuesTheyCannotShow_data() {
+        addCellsColumns();
+        QTest::addColumn<int>("messages");
+        QTest::newRow("keine: priority 0") << 0 << QVector<int>{2, 0} << 1;
+        QTest::newRow("KSXFW: priority 0") << kKsxfw << QVector<int>{2, 0} << 1;
+        QTest::newRow("FES: priority 0") << kFes << QVector<int>{2, 0} << 1;
+        QTest::newRow("keine: every other column")
+            << 0 << QVector<int>{3, 300, 5, 3, 6, 80, 10, 150, 11, 9, 12, 4, 15, 64, 16, 66} << 0;
+        QTest::newRow("KSXFW: FES settings") << kKsxfw << QVector<int>{3, 40, 10, 150} << 0;
+        // Column 15 is a volume of the FES, and the type of the key it shares with a KSXFW.
+        QTest::newRow("FES: KSXFW bus, keys 2 and 3") << kFes << QVector<int>{5, 3, 13, 9, 15, 64} << 0;
+        QTest::newRow("FES: its microphone volume") << kFes << QVector<int>{5, 80} << 1;
+    }
+
+    void onlyShownControlsReportValuesTheyCannotShow() { checkReportedSteps(46, setCleanStation, "KSXFW"); }
+
+    void aStoredKeyValueZeroIsKept_data() {
+        addCellsColumns();
+        QTest::addColumn<QString>("key");
+        QTest::newRow("KSXFW key 1 group 0") << kKsxfw << QVector<int>{11, 2, 12, 0} << "tast_wert_0";
+        QTest::newRow("KSXFW key 3 group 0") << kKsxfw << QVector<int>{15, 2, 16, 0} << "tast_wert_2";
+        QTest::newRow("FES alarm area group 0") << kFes << QVector<int>{11, 2, 12, 0} << "tast_wert_2";
+    }
+
+    // Group 0 shows as no choice; the unit would take a stored 1 for group 1.
+    void aStoredKeyValueZeroIsKept() {
+        QFETCH(QString, key);
+        setCaseStation(46, setCleanStation);
+        const QVector<int> before = row(model_, 46);
+        showStation(46);
+        QCOMPARE(ui_->control(key)->currentIndex(), -1);
+        takeOver();
+        QCOMPARE(row(model_, 46), before);
+        QCOMPARE(ui_->control(key)->currentIndex(), -1);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    void choosingTheShownEntryAgainChangesNothing_data() {
+        addCellsColumns();
+        QTest::addColumn<QString>("list");
+        QTest::newRow("key type Gruppe again") << kKsxfw << QVector<int>{13, 2, 14, 7} << "tasten_typ_1";
+        QTest::newRow("key type Gruppe again, group 0")
+            << kKsxfw << QVector<int>{13, 2, 14, 0} << "tasten_typ_1";
+        QTest::newRow("alarm area Bereich again") << kFes << QVector<int>{11, 1, 12, 11} << "tasten_typ_2";
+        QTest::newRow("KSXFW again") << kKsxfw << QVector<int>{13, 2, 14, 7} << "GID";
+    }
+
+    void choosingTheShownEntryAgainChangesNothing() { checkShownEntryChosenAgain(46, setCleanStation); }
 
     void keyTypesWithoutEntry_data() {
         QTest::addColumn<int>("keyType");
