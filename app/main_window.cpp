@@ -72,7 +72,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::startup() {
     // The model's constructor has built the block table, the startup defaults and the label defaults.
     QApplication::setApplicationName(model_.produktname);
-    setWindowTitle(model_.produktname + QStringLiteral(" - Manager"));
+    setWindowTitle(model_.produktname);
     model_.programmpfad = findProgramPath();
 
     for (const char* name : {"system_logout", "daten_holen", "daten_senden", "system_login"})

@@ -33,7 +33,8 @@ constexpr CommandSpec kCommands[] = {
     {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
      "Logbuch lesen und anzeigen, auch als Datei",
      "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
-     "Tabelle aus, wie das Fenster \"Logbuch\" sie zeigt; mit --csv als CSV (Semikolon, UTF-8).\n"
+     "Tabelle aus, wie das Fenster \"Logbuch\" sie zeigt; mit --csv als CSV (Semikolon, UTF-8,\n"
+     "ohne Byte-Order-Mark).\n"
      "Mit -o werden sie außerdem als Logbuchdatei gespeichert (je Zeile die 16 Bytes eines\n"
      "Eintrags und seine Nummer). Die Datei wird nur geschrieben, wenn das Logbuch mit richtiger\n"
      "Prüfsumme angekommen ist."},
@@ -41,7 +42,7 @@ constexpr CommandSpec kCommands[] = {
      "Meldet sich an, liest die Impedanzen und Toleranzen der 512 Lautsprecherkreise und gibt die\n"
      "gemessenen Kreise als Tabelle aus, wie das Fenster \"Messwerte und Toleranzen\" sie zeigt,\n"
      "aber ohne die Bezeichnungen der Bereiche (sie kommen mit den Systemdaten, siehe \"read\");\n"
-     "mit --csv als CSV (Semikolon, UTF-8)."},
+     "mit --csv als CSV (Semikolon, UTF-8, ohne Byte-Order-Mark)."},
     {Command::SendMacros, "send-macros", FileRole::Input, "DATEI.cfg", "nur die Makros senden",
      "Prüft die Konfigurationsdatei, meldet sich an und sendet nur ihre Makros."},
     {Command::SendGroups, "send-groups", FileRole::Input, "DATEI.cfg", "nur die Gruppen senden",

@@ -2,6 +2,7 @@
 
 #include "ui/code_list.h"
 #include "ui/control_array.h"
+#include "ui/image_text_box.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -47,6 +48,7 @@ QLineEdit* WindowBuilder::labelBox(const QString& name, int maxChars) const {
     auto* box = new QLineEdit(&window_);
     box->setObjectName(name);
     box->setMaxLength(maxChars);
+    makeImageTextBox(*box);
     return box;
 }
 
@@ -54,6 +56,7 @@ QList<QLineEdit*> WindowBuilder::labelBoxes(const QString& name, int count, int 
     return makeControlArray(name, count, [&](int) {
         auto* box = new QLineEdit(&window_);
         box->setMaxLength(maxChars);
+        makeImageTextBox(*box);
         return box;
     });
 }

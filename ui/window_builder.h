@@ -37,7 +37,8 @@ public:
                            const QStringList& entries, int minimumChars) const;
     QCheckBox* checkBox(const QString& name, const QString& text = {}) const;
     QList<QCheckBox*> checkBoxes(const QString& name, int count) const;
-    // A text box for a label: at most maxChars characters.
+    // A text box for a label or another text of the image: at most maxChars characters, each one the
+    // unit's code page can hold.
     QLineEdit* labelBox(const QString& name, int maxChars = kLabelChars) const;
     QList<QLineEdit*> labelBoxes(const QString& name, int count, int maxChars = kLabelChars) const;
     QLabel* caption(const QString& text) const;

@@ -1,8 +1,20 @@
 #include "core/files/csv_text.h"
 
+#include <QRegularExpression>
+
 namespace csv_text {
 namespace {
-QString field(const QString& text) {
+// A zone label such as "=HYPERLINK(...)" would otherwise be a formula in the user's spreadsheet.
+bool startsAFormula(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+([.,][0-9]+)?$"));
+    if (text.isEmpty() || !formulaStarts.contains(text.front()))
+        return false;
+    return text != QLatin1String("-") && !number.match(text).hasMatch();
+}
+
+QString field(const QString& cell) {
+    const QString text = startsAFormula(cell) ? QLatin1Char('\'') + cell : cell;
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;

@@ -14,6 +14,7 @@
 namespace {
 constexpr int kWeekdays = 7;
 constexpr int kMacroColumn = 3 + kWeekdays;
+constexpr char kSheetName[] = "Tabelle1";
 // Far above a workbook of 256 rows.
 constexpr qint64 kMaxWorkbookBytes = 16 * 1024 * 1024;
 
@@ -72,7 +73,7 @@ std::optional<QString> exportSwitchingTimes(const SystemModel& model, const QStr
     lxw_workbook* workbook = workbook_new(scratchName.constData());
     if (!workbook)
         return failure(path, QStringLiteral("Die Arbeitsmappe kann nicht angelegt werden."));
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, kSheetName);
     const bool written = sheet && writeSheet(*sheet, model);
     // Closing writes the file and frees the workbook in every case.
     const lxw_error closed = workbook_close(workbook);

@@ -1,6 +1,7 @@
 #include "core/model/cp1252.h"
 
 #include <array>
+#include <optional>
 
 namespace cp1252 {
 namespace {
@@ -10,6 +11,16 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 constexpr std::uint8_t kReplacement = '?';
+
+std::optional<std::uint8_t> byteOf(QChar ch) {
+    const char16_t code = ch.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<std::uint8_t>(code);
+    for (std::size_t i = 0; i < kHighControlRange.size(); ++i)
+        if (kHighControlRange[i] == code)
+            return static_cast<std::uint8_t>(0x80 + i);
+    return std::nullopt;
+}
 } // namespace
 
 QChar toChar(std::uint8_t byte) {
@@ -19,12 +30,10 @@ QChar toChar(std::uint8_t byte) {
 }
 
 std::uint8_t fromChar(QChar ch) {
-    const char16_t code = ch.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<std::uint8_t>(code);
-    for (std::size_t i = 0; i < kHighControlRange.size(); ++i)
-        if (kHighControlRange[i] == code)
-            return static_cast<std::uint8_t>(0x80 + i);
-    return kReplacement;
+    return byteOf(ch).value_or(kReplacement);
+}
+
+bool holds(QChar ch) {
+    return byteOf(ch).has_value();
 }
 } // namespace cp1252

@@ -10,4 +10,6 @@ namespace cp1252 {
 QChar toChar(std::uint8_t byte);
 // Characters the code page cannot hold become '?', the code page's replacement character.
 std::uint8_t fromChar(QChar ch);
+// Whether ch has a byte of its own, so that it survives label -> image -> label.
+bool holds(QChar ch);
 } // namespace cp1252

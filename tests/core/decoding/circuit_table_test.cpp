@@ -102,4 +102,30 @@ TEST(CsvText, SemicolonsQuotesAndTheByteOrderMark) {
                          "d\"\r\n1 B;\"\"\"Saal\"\"\"\r\n2 A;\r\n"));
     EXPECT_EQ(csv_text::format(rows, csv_text::Bom::Without).left(5), QByteArray("Kreis"));
 }
+
+// A cell that a spreadsheet would run as a formula gets an apostrophe and stays text; a number, the
+// dash of a missing value and a text with such a character further in stay as they are.
+TEST(CsvText, CellsThatStartAFormulaStayText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=SUMME(A1:A9)", "'=SUMME(A1:A9)"},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"-Treppe", "'-Treppe"},
+        {"@Foyer", "'@Foyer"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"=1;2", "\"'=1;2\""},
+        {"+", "'+"},
+        {"-5", "-5"},
+        {"+3", "+3"},
+        {"-1,5", "-1,5"},
+        {"-0.25", "-0.25"},
+        {"-", "-"},
+        {"60000", "60000"},
+        {"Foyer = Halle", "Foyer = Halle"},
+        {"", ""},
+    };
+    for (const auto& [cell, field] : cases)
+        EXPECT_EQ(csv_text::format({{"1 A", QString::fromUtf8(cell)}}, csv_text::Bom::Without),
+                  QByteArray("1 A;") + field + "\r\n")
+            << cell;
+}
 } // namespace

@@ -84,6 +84,15 @@ TEST(Cp1252, UmlautsAndSignsMapToTheirSingleBytes) {
     EXPECT_EQ(cp1252::toChar(0x9D), QChar(0x9D));     // undefined in the code page
 }
 
+// What a text box of the image refuses: every character without a byte of its own.
+TEST(Cp1252, HoldsExactlyTheCharactersWithAByteOfTheirOwn) {
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_TRUE(cp1252::holds(cp1252::toChar(static_cast<std::uint8_t>(byte)))) << byte;
+    // Omega, a Cyrillic letter, the minus sign, half of an emoji, the replacement character.
+    for (char16_t code : {0x03A9, 0x0416, 0x2212, 0xD83D, 0xFFFD})
+        EXPECT_FALSE(cp1252::holds(QChar(code))) << int(code);
+}
+
 TEST(Labels, ResettingOneArrayLeavesTheOthers) {
     SystemModel model;
     model.bez_bereich(7) = QStringLiteral("Foyer");

@@ -33,7 +33,8 @@ private slots:
     void startupShowsTitleVersionAndLockedMenus() {
         auto w = makeWindow({}, {});
         QCOMPARE(w->objectName(), QStringLiteral("Sonvero_Manager"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero - Manager"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Sonvero"));
         QCOMPARE(w->findChild<QLabel*>("lb_version")->text(), QStringLiteral("Version: 1.5.6"));
         QCOMPARE(w->findChild<QProgressBar*>("fortschritt")->value(), 0);
         QVERIFY(w->findChild<QLabel*>("Label1")->text().isEmpty());

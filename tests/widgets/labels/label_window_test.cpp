@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 #include "core/demo/demo_installation.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/labels/label_window.h"
 #include "editors/units/center_input_editor.h"
 #include "editors/units/system_data_editor.h"
+#include "support/demo_images.h"
 #include "support/fake_serial_device.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
@@ -16,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <random>
 
 namespace {
 // Every label of every array, for checking that nothing else changed.
@@ -312,6 +316,36 @@ private slots:
         QCOMPARE(model_.bez_gruppe(5), stored);
         takeOver(QStringLiteral("Halle 2"));
         QCOMPARE(model_.bez_gruppe(5), QStringLiteral("Halle 2"));
+    }
+
+    // Choosing one row after another and taking each over without an edit changes nothing: after
+    // packing, every label and every byte of the image is as before. The label slots hold every byte
+    // value, zero bytes inside a label and as padding, full slots and empty ones; the demo
+    // installation puts stations of different types and undefined macros between the shown rows.
+    void unchangedTakeOverOfEveryRowKeepsTheWholeModel() {
+        model_ = demoInstallation();
+        std::mt19937 bytes(21);
+        for (LabelKind kind : kAllLabelKinds)
+            for (int n = 1; n <= labelSpec(kind).count; ++n) {
+                const int length = n % (kLabelSlotBytes + 1);
+                for (int i = 1; i <= kLabelSlotBytes; ++i)
+                    model_.systemdaten(labelAddress(kind, n, i)) =
+                        i <= length ? static_cast<std::uint8_t>(bytes() % 256) : 0;
+            }
+        model_.bezeichnungen_auspacken();
+        const SystemModel before = model_;
+        for (LabelKind kind : kAllLabelKinds) {
+            open(kind);
+            const QList<int> rows = shownRows(grid());
+            QVERIFY(rows.size() > 1);
+            for (int row : rows) {
+                clickCell(row, 0);
+                press("bt_uebernehmen");
+            }
+            press("bt_close");
+        }
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
     }
 
     void macroRowsFollowTheirAction() {

@@ -240,6 +240,18 @@ private slots:
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages.first().startsWith(QStringLiteral("Datei speichern. Fehler Nr.: ")));
     }
+
+    // A zone label that a spreadsheet would run as a formula stays text; numbers and dashes stay.
+    void savedLabelsNeverBecomeFormulas() {
+        model().bez_bereich(1) = QStringLiteral("=1+2");
+        prompts_->nextFileName = folder_.filePath(QStringLiteral("messwerte.csv"));
+        ui_->trigger("Action_Messwerte_Toleranzen_Speichern");
+        QFile file(prompts_->nextFileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.at(1), QByteArray("1 A;200;210;20;200;50;'=1+2\r"));
+        QCOMPARE(lines.at(2), QByteArray("1 B;500;-;15;60000;0;'=1+2\r"));
+    }
 };
 
 QTEST_MAIN(MeasureWindowTest)
