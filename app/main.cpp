@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "core/program_version.h"
+#include "core/program/program_version.h"
 #include "core/protocol/qt_serial_device.h"
 #include "ui/german_translation.h"
 

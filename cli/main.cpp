@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 #include "cli/login_code.h"
-#include "core/program_version.h"
+#include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
 
 #include <QCoreApplication>

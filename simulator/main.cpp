@@ -1,7 +1,7 @@
 #include "core/demo/demo_installation.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
-#include "core/program_version.h"
+#include "core/program/program_version.h"
 #include "simulator/sim_options.h"
 #include "simulator/sim_session.h"
 #include "simulator/termination_signals.h"

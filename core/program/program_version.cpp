@@ -1,4 +1,4 @@
-#include "core/program_version.h"
+#include "core/program/program_version.h"
 
 #include <cstdio>
 #include <cstring>
