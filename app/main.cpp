@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "core/program/program_version.h"
 #include "core/protocol/qt_serial_device.h"
 #include "ui/german_translation.h"
 
@@ -6,6 +7,8 @@
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    if (printVersionIfAsked(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(MainWindow::kVersion));
     installGermanTranslation();

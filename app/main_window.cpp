@@ -245,7 +245,7 @@ void MainWindow::fillPortList() {
     for (int n : usable)
         comPort_->addItem(port_->directory().displayText(n));
     if (usable.isEmpty()) {
-        prompts().message(this, QStringLiteral("keine Schnittstellen verfügbar"));
+        prompts().message(this, port_->withOpenFailure(QStringLiteral("keine Schnittstellen verfügbar")));
         return;
     }
     // Keep the number that the list shows, so that opening the port uses what the user sees.
@@ -262,7 +262,10 @@ void MainWindow::choosePort(int index) {
 
 void MainWindow::toggleOpen() {
     if (!port_->isOpen()) {
-        port_->open(); // a port that will not open leaves everything as it was
+        // A port that will not open leaves everything as it was; only a reason the user can act on
+        // (missing rights, another program on the port) is worth a message.
+        if (!port_->open() && !port_->openFailureText().isEmpty())
+            prompts().message(this, port_->withOpenFailure(QStringLiteral("Schnittstelle prüfen!")));
         return;
     }
     // Closing cuts what is still on the line and ends a write-all half done: only the user's "Ja" does.

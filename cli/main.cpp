@@ -1,11 +1,14 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 #include "cli/login_code.h"
+#include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    if (printVersionIfAsked(argc, argv))
+        return 0;
     QCoreApplication app(argc, argv);
     StandardConsole console;
     QtTimeline timeline;

@@ -66,8 +66,11 @@ MeteredSerialDevice& UnitLink::device() {
 ExitStatus UnitLink::open() {
     if (port_.open())
         return ExitStatus::Success;
-    console_.report(QStringLiteral("Schnittstelle prüfen! %1 lässt sich nicht öffnen.")
-                        .arg(port_.directory().device(port_.number())));
+    const QString reason =
+        port_.openFailureText().isEmpty()
+            ? QStringLiteral("%1 lässt sich nicht öffnen.").arg(port_.directory().device(port_.number()))
+            : port_.openFailureText();
+    console_.report(QStringLiteral("Schnittstelle prüfen! ") + reason);
     return ExitStatus::PortFailed;
 }
 

@@ -1,6 +1,7 @@
 #include "core/demo/demo_installation.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
+#include "core/program/program_version.h"
 #include "simulator/sim_options.h"
 #include "simulator/sim_session.h"
 #include "simulator/termination_signals.h"
@@ -32,6 +33,8 @@ std::optional<QString> loadInstallation(const SimOptions& options, SystemModel& 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (printVersionIfAsked(argc, argv))
+        return 0;
     QCoreApplication app(argc, argv);
     const auto parsed = parseSimOptions(app.arguments());
     if (const auto* outcome = std::get_if<OptionsOutcome>(&parsed)) {

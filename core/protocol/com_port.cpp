@@ -1,5 +1,7 @@
 #include "core/protocol/com_port.h"
 
+#include "core/protocol/open_failure_text.h"
+
 ComPort::ComPort(std::unique_ptr<SerialDevice> device, PortDirectory directory, QObject* parent)
     : QObject(parent)
     , device_(std::move(device))
@@ -18,9 +20,20 @@ bool ComPort::setNumber(int number) {
     return true;
 }
 
+bool ComPort::openDevice(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    if (device_->open(path))
+        return true;
+    // The first reason stays: in a probe, later devices must not hide why an earlier one failed.
+    if (openFailureText_.isEmpty())
+        openFailureText_ = describeOpenFailure(device_->openFailure(), path);
+    return false;
+}
+
 bool ComPort::open() {
-    const QString path = directory_.device(number_);
-    if (path.isEmpty() || !device_->open(path))
+    openFailureText_.clear();
+    if (!openDevice(directory_.device(number_)))
         return false;
     emit openChanged(true);
     return true;
@@ -40,15 +53,19 @@ bool ComPort::test() {
 
 QList<int> ComPort::probe(Table1<std::int16_t, 100>& com_ports) {
     close();
+    openFailureText_.clear();
     QList<int> usable;
     for (int n = 1; n <= PortDirectory::kHighestNumber; ++n) {
         number_ = n;
-        const QString path = directory_.device(n);
-        com_ports(n) = !path.isEmpty() && device_->open(path);
+        com_ports(n) = openDevice(directory_.device(n));
         if (com_ports(n)) {
             device_->close();
             usable << n;
         }
     }
     return usable;
+}
+
+QString ComPort::withOpenFailure(const QString& message) const {
+    return openFailureText_.isEmpty() ? message : message + QLatin1Char('\n') + openFailureText_;
 }

@@ -32,12 +32,22 @@ public:
     // port closed and its number at the last one probed. Returns the numbers that could be opened.
     QList<int> probe(Table1<std::int16_t, 100>& com_ports);
 
+    // Why the last open (or, after a probe, the first device the probe could not open) failed and
+    // what to do about it; empty when the system gave no reason that helps the user.
+    const QString& openFailureText() const { return openFailureText_; }
+    // message, followed on a line of its own by openFailureText() when there is one.
+    QString withOpenFailure(const QString& message) const;
+
 signals:
     void openChanged(bool open);
     void connectionLost();
 
 private:
+    // Opens the device of a path; keeps why it failed unless a reason is already kept.
+    bool openDevice(const QString& path);
+
     std::unique_ptr<SerialDevice> device_;
     PortDirectory directory_;
     int number_ = 1;
+    QString openFailureText_;
 };

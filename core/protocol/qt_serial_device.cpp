@@ -1,5 +1,20 @@
 #include "core/protocol/qt_serial_device.h"
 
+#include <QFile>
+#include <unistd.h>
+
+namespace {
+// The port says PermissionError both for a device the user may not open and for one another program
+// holds (its lock file, or exclusive use): the device's own access rights tell the two apart.
+SerialDevice::OpenFailure failureOf(QSerialPort::SerialPortError error, const QString& path) {
+    if (error != QSerialPort::PermissionError)
+        return SerialDevice::OpenFailure::Other;
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0
+               ? SerialDevice::OpenFailure::Busy
+               : SerialDevice::OpenFailure::NoPermission;
+}
+} // namespace
+
 QtSerialDevice::QtSerialDevice(QObject* parent)
     : SerialDevice(parent) {
     connect(&port_, &QSerialPort::readyRead, this, [this] {
@@ -15,13 +30,16 @@ bool QtSerialDevice::open(const QString& path) {
     if (port_.isOpen())
         port_.close();
     port_.setPortName(path);
-    if (!port_.open(QIODevice::ReadWrite))
+    if (!port_.open(QIODevice::ReadWrite)) {
+        failure_ = failureOf(port_.error(), path);
         return false;
+    }
     const bool configured = port_.setBaudRate(QSerialPort::Baud9600) &&
                             port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
                             port_.setStopBits(QSerialPort::OneStop) &&
                             port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
+        failure_ = OpenFailure::Other;
         port_.close();
         return false;
     }
@@ -31,6 +49,10 @@ bool QtSerialDevice::open(const QString& path) {
 void QtSerialDevice::close() {
     if (port_.isOpen())
         port_.close();
+}
+
+SerialDevice::OpenFailure QtSerialDevice::openFailure() const {
+    return failure_;
 }
 
 bool QtSerialDevice::isOpen() const {

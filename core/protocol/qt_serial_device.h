@@ -10,6 +10,7 @@ public:
     explicit QtSerialDevice(QObject* parent = nullptr);
 
     bool open(const QString& path) override;
+    OpenFailure openFailure() const override;
     void close() override;
     bool isOpen() const override;
     void write(const QByteArray& bytes) override;
@@ -19,4 +20,5 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    OpenFailure failure_ = OpenFailure::Other;
 };

@@ -11,7 +11,12 @@ class SerialDevice : public QObject {
 public:
     using QObject::QObject;
 
+    // Why a port would not open, where the user can do something about it.
+    enum class OpenFailure { Other, NoPermission, Busy };
+
     virtual bool open(const QString& path) = 0;
+    // Why the last open() failed.
+    virtual OpenFailure openFailure() const { return OpenFailure::Other; }
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual void write(const QByteArray& bytes) = 0;

@@ -24,7 +24,7 @@ bool Transfers::testPort() {
         return false;
     if (port_.test())
         return true;
-    emit events_.notice(kCheckPort);
+    emit events_.notice(port_.withOpenFailure(kCheckPort));
     return false;
 }
 

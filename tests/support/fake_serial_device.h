@@ -23,6 +23,7 @@ public:
         open_ = false;
         queued = 0;
     }
+    OpenFailure openFailure() const override { return failure; }
     bool isOpen() const override { return open_; }
     void write(const QByteArray& bytes) override {
         sent += bytes;
@@ -42,6 +43,7 @@ public:
     QList<QByteArray> writes; // one entry per write(), in order
     qint64 queued = 0;        // tests drain it to model the port's own queue
     int opens = 0;
+    OpenFailure failure = OpenFailure::Other; // why a path outside openable does not open
 
 private:
     QSet<QString> openable_;

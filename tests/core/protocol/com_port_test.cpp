@@ -1,7 +1,10 @@
 #include "core/protocol/com_port.h"
 #include "support/fake_serial_device.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +63,54 @@ TEST(ComPort, LostDeviceReportsClosedOnce) {
     EXPECT_EQ(lost.count(), 1);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_FALSE(changed.at(0).at(0).toBool());
+}
+
+TEST(ComPort, AFailedOpenSaysWhyAndWhatToDoWhereTheSystemTells) {
+    // A device file whose group may read and write it names that group; one that grants its group
+    // nothing (or does not exist) names the group of Debian's serial devices.
+    QTemporaryFile groupDevice;
+    QTemporaryFile privateDevice;
+    ASSERT_TRUE(groupDevice.open() && privateDevice.open());
+    groupDevice.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    privateDevice.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString group = QFileInfo(groupDevice.fileName()).group();
+    ASSERT_FALSE(group.isEmpty());
+    using Failure = SerialDevice::OpenFailure;
+    struct Case {
+        const char* name;
+        QString path;
+        Failure failure;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"no rights", "/dev/ttyUSB0", Failure::NoPermission,
+         "Keine Berechtigung für /dev/ttyUSB0. Benutzer in die Gruppe „dialout“ aufnehmen und neu anmelden."},
+        {"no rights, the device's own group", groupDevice.fileName(), Failure::NoPermission,
+         QStringLiteral("Keine Berechtigung für %1. Benutzer in die Gruppe „%2“ aufnehmen und neu anmelden.")
+             .arg(groupDevice.fileName(), group)},
+        {"no rights, a group without any", privateDevice.fileName(), Failure::NoPermission,
+         QStringLiteral("Keine Berechtigung für %1. Benutzer in die Gruppe „dialout“ aufnehmen und neu "
+                        "anmelden.")
+             .arg(privateDevice.fileName())},
+        {"busy", "/dev/ttyACM0", Failure::Busy,
+         "/dev/ttyACM0 wird von einem anderen Programm benutzt. Das Programm beenden und erneut versuchen."},
+        {"no reason", "/dev/ttyS0", Failure::Other, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortFixture f({c.path, "/dev/pts/7"}, {"/dev/pts/7"});
+        f.device->failure = c.failure;
+        EXPECT_FALSE(f.port->open());
+        EXPECT_EQ(f.port->openFailureText(), c.expected);
+        const QString check = QStringLiteral("Schnittstelle prüfen!");
+        EXPECT_EQ(f.port->withOpenFailure(check), c.expected.isEmpty() ? check : check + "\n" + c.expected);
+        // A probe tells why the first device failed; a port that opens again has no reason left.
+        EXPECT_EQ(f.port->probe(f.comPorts), QList<int>{2});
+        EXPECT_EQ(f.port->openFailureText(), c.expected);
+        f.port->setNumber(2);
+        EXPECT_TRUE(f.port->open());
+        EXPECT_TRUE(f.port->openFailureText().isEmpty());
+    }
 }
 
 TEST(PortDirectory, DisplayTextCarriesTheNumberAndDevice) {

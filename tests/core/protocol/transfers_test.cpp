@@ -111,6 +111,18 @@ TEST_F(TransfersTest, ALoginOnAPortThatWillNotOpenIsRefused) {
     EXPECT_TRUE(dead.sent.isEmpty());
 }
 
+TEST_F(TransfersTest, APortTestRefusedForLackOfRightsSaysWhyAndWhatToDo) {
+    auto owned = std::make_unique<FakeSerialDevice>(QSet<QString>{});
+    owned->failure = SerialDevice::OpenFailure::NoPermission;
+    ComPort deniedPort(std::move(owned), PortDirectory({kPortPath}));
+    ProtocolSession deniedSession(model, deniedPort, timeline);
+    EventLog deniedLog;
+    deniedLog.attach(deniedSession.events());
+    EXPECT_FALSE(deniedSession.transfers().readAll());
+    EXPECT_EQ(deniedLog.notices, QStringList{"Schnittstelle prüfen!\nKeine Berechtigung für /dev/ttyUSB0. "
+                                             "Benutzer in die Gruppe „dialout“ aufnehmen und neu anmelden."});
+}
+
 TEST_F(TransfersTest, ReadAllAsksForTheSystemDataEvenWithoutALogin) {
     EXPECT_TRUE(transfers().readAll());
     EXPECT_EQ(log.notices, QStringList{" Nicht angemeldet !"});

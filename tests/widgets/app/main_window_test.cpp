@@ -154,6 +154,31 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    void aPortTheSystemRefusesSaysWhyAndWhatToDo() {
+        const QString noRights = QStringLiteral("Keine Berechtigung für /dev/ttyUSB0. Benutzer in die Gruppe "
+                                                "„dialout“ aufnehmen und neu anmelden.");
+        const QString busy = QStringLiteral("/dev/ttyUSB0 wird von einem anderen Programm benutzt. Das "
+                                            "Programm beenden und erneut versuchen.");
+        const std::pair<SerialDevice::OpenFailure, QString> cases[] = {
+            {SerialDevice::OpenFailure::NoPermission, noRights},
+            {SerialDevice::OpenFailure::Busy, busy},
+        };
+        for (const auto& [failure, reason] : cases) {
+            RecordingPrompts prompts;
+            auto w = makeWindow({"/dev/ttyUSB0"}, {});
+            device_->failure = failure;
+            w->findChild<QPushButton*>("schnittstelle_oeffnen")->click();
+            QVERIFY(!w->port().isOpen());
+            QVERIFY(!enabled(*w, "system_login"));
+            auto* list = w->findChild<QComboBox*>("ComPort");
+            list->showPopup();
+            list->hidePopup();
+            QCOMPARE(prompts.messages, (QStringList{"Schnittstelle prüfen!\n" + reason,
+                                                    "keine Schnittstellen verfügbar\n" + reason}));
+            QCOMPARE(list->count(), 0);
+        }
+    }
+
     void probeWithNoPortSaysSoAndLeavesTheListEmpty() {
         RecordingPrompts prompts;
         auto w = makeWindow({}, {});
