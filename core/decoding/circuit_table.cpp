@@ -30,6 +30,11 @@ int impedance(const Values& values, int k, Value which) {
     return 256 * values(k, which, 1) + values(k, which, 2);
 }
 
+QString impedanceText(Value which, int z) {
+    // Only the open circuit's own value is a dash for the current impedance; above it is a reading.
+    return numberOrDash(z, which == kCurrent ? z == kOpenCircuit : z > kNotMeasuredAbove);
+}
+
 bool isShown(const Values& values, int k) {
     return impedance(values, k, kOneKilohertz) <= kNotMeasuredAbove;
 }
@@ -56,11 +61,10 @@ QStringList rowCells(const SystemModel& model, int row) {
     QStringList cells(kColumns);
     cells[kCircuitColumn] =
         QString::number(zone) + (k <= kZones ? QStringLiteral(" A") : QStringLiteral(" B"));
-    cells[kReferenceColumn] = numberOrDash(reference, reference > kNotMeasuredAbove);
-    // Only the open circuit's own value is a dash here; a current impedance above it is a reading.
-    cells[kCurrentColumn] = numberOrDash(current, current == kOpenCircuit);
+    cells[kReferenceColumn] = impedanceText(kReference, reference);
+    cells[kCurrentColumn] = impedanceText(kCurrent, current);
     cells[kToleranceColumn] = QString::number(values(k, kTolerance, 1));
-    cells[kOneKilohertzColumn] = numberOrDash(z1, z1 > kNotMeasuredAbove);
+    cells[kOneKilohertzColumn] = impedanceText(kOneKilohertz, z1);
     cells[kPowerColumn] = power ? QString::number(*power) : QString();
     cells[kLabelColumn] = shownLabel(model.bezeichnungen(LabelKind::Bereich, zone));
     cells[kRecordColumn] = QString::number(k);

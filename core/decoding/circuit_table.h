@@ -39,6 +39,9 @@ int recordOfRow(int row);
 // 256 · high byte + low byte of an impedance of record k.
 int impedance(const Values& values, int k, Value which);
 
+// An impedance as its column shows it: a dash for a value the unit reports when it has none.
+QString impedanceText(Value which, int z);
+
 // A circuit whose 1-kHz impedance is above 60000 has not been measured: its row is hidden.
 bool isShown(const Values& values, int k);
 

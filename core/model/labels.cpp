@@ -27,6 +27,13 @@ int labelAddress(LabelKind kind, int n, int i) {
     return labelSpec(kind).firstAddress + kLabelSlotBytes * (n - 1) + (i - 1);
 }
 
+QString labelInImage(const SystemImage& image, LabelKind kind, int n) {
+    QString label(kLabelSlotBytes, QChar());
+    for (int i = 1; i <= kLabelSlotBytes; ++i)
+        label[i - 1] = cp1252::toChar(image(labelAddress(kind, n, i)));
+    return label;
+}
+
 LabelStore::LabelStore() {
     for (LabelKind kind : kAllLabelKinds)
         arrays_[slot(kind)].resize(labelSpec(kind).upper + 1);
@@ -56,12 +63,8 @@ void LabelStore::vorbelegen(LabelKind kind) {
 void LabelStore::auspacken(const SystemImage& image) {
     for (LabelKind kind : kAllLabelKinds) {
         const LabelArraySpec& spec = labelSpec(kind);
-        for (int n = 1; n <= spec.count; ++n) {
-            QString label(kLabelSlotBytes, QChar());
-            for (int i = 1; i <= kLabelSlotBytes; ++i)
-                label[i - 1] = cp1252::toChar(image(labelAddress(kind, n, i)));
-            (*this)(kind, n) = label;
-        }
+        for (int n = 1; n <= spec.count; ++n)
+            (*this)(kind, n) = labelInImage(image, kind, n);
     }
 }
 

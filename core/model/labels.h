@@ -45,6 +45,9 @@ private:
 // Address of byte i (1..16) of label n of an array.
 int labelAddress(LabelKind kind, int n, int i);
 
+// Label n of an array as its slot in the image holds it: all 16 characters, code 0 included.
+QString labelInImage(const SystemImage& image, LabelKind kind, int n);
+
 // A stored label without the zero padding it carries after being read from an image. Writing the
 // shown text back pads it again, so the stored bytes stay the same.
 QString shownLabel(const QString& label);
