@@ -37,8 +37,17 @@ void load(MainWindow& window) {
     window.progressBar().setValue(0);
     window.setCurrentFile(path);
     window.setMeldung(QStringLiteral("Datei geoffnet."));
+    // A file out of order still loads as its address fields say; the user sees where before writing it.
+    QStringList remarks;
+    if (!loaded.disorder.isEmpty())
+        remarks << loaded.disorder +
+                       QStringLiteral(
+                           "\nDie Werte stehen dort, wohin die Adressangaben der Zeilen sie legen. "
+                           "Bitte die Konfiguration vor dem Schreiben prüfen.");
     if (!loaded.notice.isEmpty())
-        prompts().message(&window, loaded.notice);
+        remarks << loaded.notice;
+    if (!remarks.isEmpty())
+        prompts().message(&window, remarks.join(QStringLiteral("\n\n")));
 }
 
 void saveTo(MainWindow& window, const QString& path) {

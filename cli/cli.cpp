@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
+#include "cli/interruption.h"
 #include "cli/login_code.h"
 #include "cli/port_choice.h"
 #include "cli/unit_commands.h"
@@ -17,8 +18,8 @@ std::optional<QString> checkedLoginCode(CliContext& context) {
             QStringLiteral("Kein Anmeldecode: SONVERO_CODE setzen oder den Code am Terminal eingeben."));
         return std::nullopt;
     }
-    if (!hasLoginCodeLength(*code)) {
-        context.console.report(QStringLiteral("Passwort prüfen: der Anmeldecode hat genau sechs Zeichen."));
+    if (!isLoginCode(*code)) {
+        context.console.report(QStringLiteral("Der Code muss aus genau sechs Ziffern bestehen."));
         return std::nullopt;
     }
     return code;
@@ -29,10 +30,10 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
     Console& console = context.console;
     const std::variant<Invocation, ImmediateExit> parsed = parseCommandLine(arguments, context.defaultPort);
     if (const auto* done = std::get_if<ImmediateExit>(&parsed)) {
-        if (done->status == ExitStatus::Success)
-            console.print(done->text);
-        else
+        if (done->status != ExitStatus::Success)
             console.report(done->text);
+        else if (!console.print(done->text))
+            return ExitStatus::BadInput;
         return done->status;
     }
     const Invocation& invocation = std::get<Invocation>(parsed);
@@ -60,12 +61,20 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
     const std::optional<QString> code = checkedLoginCode(context);
     if (!code)
         return ExitStatus::BadInput;
+    if (context.interruption && context.interruption->requested()) {
+        console.report(QStringLiteral("Abgebrochen, bevor etwas gesendet wurde."));
+        return ExitStatus::UnitFailed;
+    }
 
-    UnitLink link(model, std::get<QString>(device), context.timeline, console);
+    UnitLink link(model, std::get<QString>(device), context.timeline, console, context.interruption);
     if (const ExitStatus opened = link.open(); opened != ExitStatus::Success)
         return opened;
-    if (const ExitStatus loggedIn = link.logIn(*code); loggedIn != ExitStatus::Success)
+    if (const ExitStatus loggedIn = link.logIn(*code); loggedIn != ExitStatus::Success) {
+        // Stopped while the login was under way, the unit may have granted it.
+        if (link.interrupted())
+            link.logOut();
         return loggedIn;
+    }
     const ExitStatus status = runUnitCommand(invocation, link, model, context);
     link.logOut();
     return status;

@@ -8,15 +8,18 @@
 #include <optional>
 
 class Console;
+class Interruption;
 class Timeline;
 
 // What the tool takes from its surroundings: the clock, where it speaks, the login code (from the
-// environment or the terminal) and the port from the environment.
+// environment or the terminal), the port from the environment, and the signals that stop it (none
+// when nothing can).
 struct CliContext {
     Timeline& timeline;
     Console& console;
     std::function<std::optional<QString>()> loginCode;
     QString defaultPort;
+    Interruption* interruption = nullptr;
 };
 
 // Runs the tool on the arguments after the program name. Everything that can be checked without the

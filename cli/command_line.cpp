@@ -29,7 +29,10 @@ constexpr CommandSpec kCommands[] = {
      "Folge \"Systemdaten schreiben\" in die Zentrale: Start, beide Einstellungsblöcke, alle\n"
      "Geräte, Makros, Gruppen, Schaltzeiten und Toleranzen, jeder Rahmen nach der Quittung des\n"
      "vorigen. Bei Zugangsebene 3 gehen die Verstärkerzeilen mit 53 statt 64 Bytes.\n"
-     "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird."},
+     "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird, ebenso\n"
+     "eine, in der nicht jede Adresse von 8704 bis 65000 genau einmal und der Reihe nach steht.\n"
+     "Ein Signal (Strg+C, SIGTERM) lässt den Rahmen auf der Leitung zu Ende gehen, sendet nichts\n"
+     "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort."},
     {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
      "Logbuch lesen und anzeigen, auch als Datei",
      "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
@@ -95,8 +98,11 @@ const QString kLoginAndExit = QStringLiteral(
     "\n"
     "Rückgabewerte:\n"
     "  0  erfolgreich\n"
-    "  1  die Zentrale hat abgelehnt, nicht geantwortet oder mit falscher Prüfsumme geantwortet\n"
-    "  2  falscher Aufruf oder unlesbare bzw. fehlerhafte Datei; dann wird nichts gesendet\n"
+    "  1  die Zentrale hat abgelehnt, nicht geantwortet oder mit falscher Prüfsumme geantwortet,\n"
+    "     oder ein Signal hat den Befehl abgebrochen\n"
+    "  2  falscher Aufruf, eine unlesbare, fehlerhafte oder nicht geordnete Eingabedatei oder eine\n"
+    "     Zieldatei, die sich nicht anlegen lässt (dann wird nichts gesendet); oder die Datei oder\n"
+    "     Tabelle ließ sich am Ende nicht schreiben\n"
     "  3  die Schnittstelle lässt sich nicht öffnen oder ist verloren gegangen\n");
 
 QString overallHelp() {

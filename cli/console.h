@@ -8,8 +8,9 @@ class Console {
 public:
     virtual ~Console() = default;
 
-    // A result for stdout (the list of ports).
-    virtual void print(const QString& text) = 0;
+    // A result for stdout (a table, the list of ports). False when it could not be written whole, for
+    // one to a pipe whose reader has gone.
+    virtual bool print(const QString& text) = 0;
     // A message for stderr. A progress line that is shown makes room for it.
     virtual void report(const QString& text) = 0;
     virtual bool showsProgress() const = 0;
@@ -17,12 +18,13 @@ public:
     virtual void progress(const QString& line) = 0;
 };
 
-// The process's stdout and stderr; progress only when stderr is a terminal.
+// The process's stdout and stderr; progress only when stderr is a terminal. Control characters in the
+// texts (from a file, say) are shown escaped, as terminalText does.
 class StandardConsole : public Console {
 public:
     StandardConsole();
 
-    void print(const QString& text) override;
+    bool print(const QString& text) override;
     void report(const QString& text) override;
     bool showsProgress() const override { return terminal_; }
     void progress(const QString& line) override;

@@ -1,7 +1,9 @@
 #include "cli/login_code.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@ namespace {
 constexpr int kCodeLength = 6;
 // Longer input is not a code either; reading stops there.
 constexpr int kMaxInput = 64;
+
+constexpr int kPromptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The terminal's settings while echo is off, so that an interrupt can give the echo back.
 int gTerminal = -1;
@@ -43,14 +47,18 @@ std::optional<QString> askOnTerminal() {
     writeText(fd, kPrompt, sizeof kPrompt - 1);
 
     termios quiet;
+    // Nothing has been sent yet, so a signal during the prompt ends the tool at once, with the echo back.
+    struct sigaction previous[std::size(kPromptSignals)] = {};
     const bool hidden = ::tcgetattr(fd, &gSavedSettings) == 0;
     if (hidden) {
         gTerminal = fd;
         quiet = gSavedSettings;
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-        std::signal(SIGINT, restoreAndRaise);
-        std::signal(SIGTERM, restoreAndRaise);
-        std::signal(SIGHUP, restoreAndRaise);
+        struct sigaction restoring {};
+        restoring.sa_handler = restoreAndRaise;
+        sigemptyset(&restoring.sa_mask);
+        for (std::size_t i = 0; i < std::size(kPromptSignals); ++i)
+            sigaction(kPromptSignals[i], &restoring, &previous[i]);
         ::tcsetattr(fd, TCSAFLUSH, &quiet);
     }
     QByteArray input;
@@ -67,9 +75,8 @@ std::optional<QString> askOnTerminal() {
     }
     if (hidden) {
         restoreTerminal();
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
+        for (std::size_t i = 0; i < std::size(kPromptSignals); ++i)
+            sigaction(kPromptSignals[i], &previous[i], nullptr);
         gTerminal = -1;
     }
     writeText(fd, "\n", 1);
@@ -86,6 +93,8 @@ std::optional<QString> loginCodeFromEnvironmentOrTerminal() {
     return askOnTerminal();
 }
 
-bool hasLoginCodeLength(const QString& code) {
-    return code.size() == kCodeLength;
+bool isLoginCode(const QString& code) {
+    return code.size() == kCodeLength && std::all_of(code.begin(), code.end(), [](QChar c) {
+               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           });
 }

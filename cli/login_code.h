@@ -7,5 +7,6 @@
 // Nothing when neither is possible (no terminal, input closed). The code is never shown.
 std::optional<QString> loginCodeFromEnvironmentOrTerminal();
 
-// The central unit takes exactly six characters; a character that is no digit is sent as 0.
-bool hasLoginCodeLength(const QString& code);
+// Exactly six digits 0..9. The unit takes six characters and would get a character that is no digit
+// as 0, so a typo might count as a failed attempt there; the tool sends no such code.
+bool isLoginCode(const QString& code);

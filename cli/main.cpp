@@ -1,18 +1,27 @@
 #include "cli/cli.h"
 #include "cli/console.h"
+#include "cli/interruption.h"
 #include "cli/login_code.h"
+#include "cli/native_names.h"
+#include "cli/standard_streams.h"
 #include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     if (printVersionIfAsked(argc, argv))
         return 0;
     QCoreApplication app(argc, argv);
     StandardConsole console;
     QtTimeline timeline;
+    Interruption interruption;
     CliContext context{timeline, console, loginCodeFromEnvironmentOrTerminal,
-                       qEnvironmentVariable("SONVERO_PORT")};
-    return static_cast<int>(runCli(app.arguments().mid(1), context));
+                       qEnvironmentVariable("SONVERO_PORT"), &interruption};
+    // The arguments as the bytes they came as: file names need not be UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << native_names::decoded(QByteArray(argv[i]));
+    return static_cast<int>(runCli(arguments, context));
 }

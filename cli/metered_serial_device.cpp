@@ -12,6 +12,8 @@ MeteredSerialDevice::MeteredSerialDevice(Timeline& timeline)
 }
 
 void MeteredSerialDevice::write(const QByteArray& bytes) {
+    if (held_)
+        return;
     const double now = static_cast<double>(timeline_.nowMs());
     lineFreeAtMs_ = std::max(lineFreeAtMs_, now) + bytes.size() / LineSender::kBytesPerMs;
     handed_ += bytes.size();

@@ -12,8 +12,12 @@ public:
     explicit MeteredSerialDevice(Timeline& timeline);
 
     void write(const QByteArray& bytes) override;
+    // While held back, a frame handed over is dropped whole and never reaches the line: once the tool
+    // has been told to stop, nothing more may go out, and nothing that went out is cut.
+    void holdBack(bool held) { held_ = held; }
 
     qint64 bytesReceived() const { return received_; }
+    qint64 bytesHanded() const { return handed_; }
     qint64 bytesSent() const;
     // When the last byte handed over will have left the line, on the timeline's clock.
     double lineFreeAtMs() const { return lineFreeAtMs_; }
@@ -23,4 +27,5 @@ private:
     qint64 handed_ = 0;
     qint64 received_ = 0;
     double lineFreeAtMs_ = 0;
+    bool held_ = false;
 };

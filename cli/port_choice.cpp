@@ -31,6 +31,7 @@ ExitStatus listPorts(Console& console) {
         return ExitStatus::Success;
     }
     for (int number = 1; number <= directory.devices().size(); ++number)
-        console.print(directory.displayText(number));
+        if (!console.print(directory.displayText(number)))
+            return ExitStatus::BadInput;
     return ExitStatus::Success;
 }

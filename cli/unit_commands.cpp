@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "cli/input_files.h"
 #include "cli/metered_serial_device.h"
 #include "cli/port_choice.h"
 #include "cli/table_output.h"
@@ -13,15 +14,17 @@
 #include "core/decoding/logbook_decoder.h"
 #include "core/files/config_file.h"
 #include "core/files/logbook_file.h"
+#include "core/files/whole_file.h"
 #include "core/model/system_model.h"
 #include "core/protocol/frames.h"
 
 #include <QDateTime>
-#include <QDir>
 
 namespace {
-ExitStatus reportSaveFailure(Console& console, int number) {
-    console.report(QStringLiteral("Datei speichern. Fehler Nr.: ") + QString::number(number));
+ExitStatus reportSaveFailure(Console& console, const FileSaveError& failure) {
+    console.report(QStringLiteral("Datei speichern. Fehler Nr.: %1\n%2")
+                       .arg(failure.number)
+                       .arg(saveErrorReason(failure)));
     return ExitStatus::BadInput;
 }
 
@@ -30,8 +33,14 @@ ExitStatus succeeded(Console& console, const QString& text) {
     return ExitStatus::Success;
 }
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
+// A table on stdout. Whatever a command saves is saved before, so that a reader of the table that
+// has gone (a closed pipe) costs only the table.
+ExitStatus printed(Console& console, const QList<QStringList>& rows, bool csv) {
+    if (console.print(tableText(rows, csv)))
+        return ExitStatus::Success;
+    console.report(QStringLiteral("Die Tabelle konnte nicht ausgegeben werden: die Standardausgabe nimmt "
+                                  "nichts mehr an."));
+    return ExitStatus::BadInput;
 }
 
 // Progress of a transfer whose bytes come in.
@@ -70,11 +79,11 @@ ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& mo
             context.console.report(packError->message());
             return ExitStatus::BadInput;
         }
-        return reportSaveFailure(context.console, std::get<FileSaveError>(*failure).number);
+        return reportSaveFailure(context.console, std::get<FileSaveError>(*failure));
     }
     return succeeded(
         context.console,
-        QStringLiteral("Systemdaten gelesen und in „%1“ gespeichert.").arg(shown(invocation.file)));
+        QStringLiteral("Systemdaten gelesen und in „%1“ gespeichert.").arg(shownName(invocation.file)));
 }
 
 ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel& model,
@@ -85,14 +94,17 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
     if (status != ExitStatus::Success)
         return status;
     const QList<QStringList> entries = logbook_decoder::presentEntries(model.logbuchdaten);
-    context.console.print(tableText(entries, invocation.csv));
-    const QString read = QStringLiteral("Logbuch gelesen: %1 Einträge.").arg(entries.size() - 1);
-    if (invocation.file.isEmpty())
-        return succeeded(context.console, read);
-    if (const std::optional<FileSaveError> failure = logbook_file::save(model.logbuchdaten, invocation.file))
-        return reportSaveFailure(context.console, failure->number);
-    return succeeded(context.console,
-                     read + QStringLiteral(" Gespeichert in „%1“.").arg(shown(invocation.file)));
+    QString read = QStringLiteral("Logbuch gelesen: %1 Einträge.").arg(entries.size() - 1);
+    if (!invocation.file.isEmpty()) {
+        if (const std::optional<FileSaveError> failure =
+                logbook_file::save(model.logbuchdaten, invocation.file))
+            return reportSaveFailure(context.console, *failure);
+        read += QStringLiteral(" Gespeichert in „%1“.").arg(shownName(invocation.file));
+    }
+    if (const ExitStatus shown = printed(context.console, entries, invocation.csv);
+        shown != ExitStatus::Success)
+        return shown;
+    return succeeded(context.console, read);
 }
 
 ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, SystemModel& model,
@@ -105,7 +117,9 @@ ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, Syst
     // The zone labels come with the system data, which this command does not read: a default label
     // would name a circuit wrongly, so the column is left out.
     const QList<QStringList> circuits = circuit_table::shownCircuits(model, circuit_table::kLabelColumn);
-    context.console.print(tableText(circuits, invocation.csv));
+    if (const ExitStatus shown = printed(context.console, circuits, invocation.csv);
+        shown != ExitStatus::Success)
+        return shown;
     return succeeded(context.console,
                      QStringLiteral("Messwerte gelesen: %1 Kreise gemessen.").arg(circuits.size() - 1));
 }

@@ -1,6 +1,7 @@
 #include "cli/unit_link.h"
 
 #include "cli/console.h"
+#include "cli/interruption.h"
 #include "cli/metered_serial_device.h"
 #include "core/model/system_model.h"
 #include "core/protocol/frames.h"
@@ -8,6 +9,7 @@
 
 #include <QEventLoop>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,10 +27,12 @@ QString refusalText(int status) {
 }
 } // namespace
 
-UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline, Console& console)
+UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline, Console& console,
+                   Interruption* interruption)
     : model_(model)
     , timeline_(timeline)
     , console_(console)
+    , interruption_(interruption)
     , port_(std::make_unique<MeteredSerialDevice>(timeline), PortDirectory({device}))
     , session_(model, port_, timeline) {
     ProtocolEvents& events = session_.events();
@@ -40,10 +44,12 @@ UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline
                      [this](const QString& text) { lastSerAktiv_ = text; });
     QObject::connect(&events, &ProtocolEvents::acknowledgementReceived, &session_, [this](int status) {
         acknowledgements_ << status;
+        answeredThrough_ = this->device().bytesHanded();
         wakeUp();
     });
     QObject::connect(&events, &ProtocolEvents::responseReceived, &session_, [this](int code, bool good) {
         responses_ << std::make_pair(code, good);
+        answeredThrough_ = this->device().bytesHanded();
         wakeUp();
     });
     QObject::connect(&events, &ProtocolEvents::writeAllFinished, &session_,
@@ -55,6 +61,8 @@ UnitLink::UnitLink(SystemModel& model, const QString& device, Timeline& timeline
         lost_ = true;
         wakeUp();
     });
+    if (interruption_)
+        QObject::connect(interruption_, &Interruption::arrived, &session_, [this] { takeInterruption(); });
 }
 
 UnitLink::~UnitLink() = default;
@@ -75,6 +83,9 @@ ExitStatus UnitLink::open() {
 }
 
 ExitStatus UnitLink::logIn(const QString& code) {
+    const QString stopped = QStringLiteral("Abgebrochen bei der Anmeldung.");
+    if (interruptionTaken())
+        return stoppedByInterruption(stopped);
     acknowledgements_.clear();
     if (!session_.transfers().einloggen(code))
         return refusedBeforeSending();
@@ -83,6 +94,8 @@ ExitStatus UnitLink::logIn(const QString& code) {
         return lost();
     case WaitEnd::Over:
         return unitFailed(QStringLiteral("Die Zentrale antwortet nicht auf die Anmeldung."));
+    case WaitEnd::Interrupted:
+        return stoppedByInterruption(stopped);
     case WaitEnd::Done:
         break;
     }
@@ -98,6 +111,8 @@ ExitStatus UnitLink::logIn(const QString& code) {
 void UnitLink::logOut() {
     if (lost_ || !port_.isOpen())
         return;
+    // The one frame that may follow an interruption.
+    device().holdBack(false);
     // The logout must not cut what is still on its way; a line that stays busy gets none.
     if (waitAtMost(kLogoutWaitMs, [this] { return !session_.guard().busy(); }) != WaitEnd::Done)
         return;
@@ -107,6 +122,9 @@ void UnitLink::logOut() {
 }
 
 ExitStatus UnitLink::acknowledged(const std::function<bool(Transfers&)>& send, const QString& what) {
+    const QString stopped = QStringLiteral("Abgebrochen bei „%1“.").arg(what);
+    if (interruptionTaken())
+        return stoppedByInterruption(stopped);
     acknowledgements_.clear();
     if (!send(session_.transfers()))
         return refusedBeforeSending();
@@ -115,6 +133,8 @@ ExitStatus UnitLink::acknowledged(const std::function<bool(Transfers&)>& send, c
         return lost();
     case WaitEnd::Over:
         return unitFailed(QStringLiteral("Keine Quittung der Zentrale für „%1“.").arg(what));
+    case WaitEnd::Interrupted:
+        return stoppedByInterruption(stopped);
     case WaitEnd::Done:
         break;
     }
@@ -128,6 +148,9 @@ ExitStatus UnitLink::acknowledged(const std::function<bool(Transfers&)>& send, c
 
 ExitStatus UnitLink::answered(const std::function<bool(Transfers&)>& request, const QList<int>& codes,
                               const QString& what) {
+    const QString stopped = QStringLiteral("Abgebrochen bei „%1“.").arg(what);
+    if (interruptionTaken())
+        return stoppedByInterruption(stopped);
     acknowledgements_.clear();
     responses_.clear();
     if (!request(session_.transfers()))
@@ -148,6 +171,8 @@ ExitStatus UnitLink::answered(const std::function<bool(Transfers&)>& request, co
     case WaitEnd::Over:
         return unitFailed(
             QStringLiteral("Die Antwort der Zentrale auf „%1“ kam nicht vollständig an.").arg(what));
+    case WaitEnd::Interrupted:
+        return stoppedByInterruption(stopped);
     case WaitEnd::Done:
         break;
     }
@@ -161,6 +186,9 @@ ExitStatus UnitLink::answered(const std::function<bool(Transfers&)>& request, co
 }
 
 ExitStatus UnitLink::writeAll() {
+    if (interruptionTaken())
+        return stoppedByInterruption(
+            QStringLiteral("Schreiben abgebrochen, bevor etwas davon gesendet wurde."));
     writeAllOutcome_.reset();
     // The command itself is the user's confirmation.
     if (!session_.writeAll().begin([] { return true; }))
@@ -172,12 +200,20 @@ ExitStatus UnitLink::writeAll() {
         const int sequenceWaitMs = (WriteAllSequence::kWaitingTicks + 2) * session_.writeAll().intervalMs();
         return timeline_.nowMs() >= session_.sender().lineFreeAtMs() + sequenceWaitMs;
     };
-    switch (waitFor([this] { return writeAllOutcome_.has_value(); }, stalled)) {
+    const WaitEnd end = waitFor([this] { return writeAllOutcome_.has_value(); }, stalled);
+    // Also after an outcome: the end commands that completed the sequence may have been held back.
+    if (end == WaitEnd::Interrupted || (end == WaitEnd::Done && interruptedAt_))
+        return stoppedByInterruption(
+            QStringLiteral("Schreiben abgebrochen bei %1: die Zentrale hat die Konfiguration nur bis dahin "
+                           "erhalten.")
+                .arg(interruptedAt_.value_or(session_.writeAll().position())));
+    switch (end) {
     case WaitEnd::Lost:
         return lost();
     case WaitEnd::Over:
         return unitFailed(QStringLiteral("Systemdaten schreiben abgebrochen: Zeitüberschreitung bei ") +
                           session_.writeAll().position());
+    case WaitEnd::Interrupted: // taken above
     case WaitEnd::Done:
         break;
     }
@@ -195,18 +231,23 @@ ExitStatus UnitLink::writeAll() {
     return ExitStatus::UnitFailed;
 }
 
-UnitLink::WaitEnd UnitLink::waitFor(const std::function<bool()>& done, const std::function<bool()>& over) {
+UnitLink::WaitEnd UnitLink::waitFor(const std::function<bool()>& done, const std::function<bool()>& over,
+                                    bool interruptible) {
     QEventLoop loop;
-    // Answers and a lost port wake the loop at once; the poll looks whether the wait is over.
+    // Answers, a lost port and an interruption wake the loop at once; the poll looks whether the wait
+    // is over.
     const std::unique_ptr<Timer> poll = timeline_.createTimer([&loop] { loop.quit(); });
     poll->start(kPollMs);
     waiting_ = &loop;
-    while (!done() && !lost_ && !over())
+    const auto interrupted = [this, interruptible] { return interruptible && interrupted_; };
+    while (!done() && !lost_ && !interrupted() && !over())
         loop.exec();
     waiting_ = nullptr;
     if (lost_)
         return WaitEnd::Lost;
-    return done() ? WaitEnd::Done : WaitEnd::Over;
+    if (done())
+        return WaitEnd::Done;
+    return interrupted() ? WaitEnd::Interrupted : WaitEnd::Over;
 }
 
 UnitLink::WaitEnd UnitLink::waitForAnswer(const std::function<bool()>& done) {
@@ -218,7 +259,55 @@ UnitLink::WaitEnd UnitLink::waitForAnswer(const std::function<bool()>& done) {
 
 UnitLink::WaitEnd UnitLink::waitAtMost(int ms, const std::function<bool()>& done) {
     const qint64 untilMs = timeline_.nowMs() + ms;
-    return waitFor(done, [this, untilMs] { return timeline_.nowMs() >= untilMs; });
+    return waitFor(
+        done, [this, untilMs] { return timeline_.nowMs() >= untilMs; }, false);
+}
+
+bool UnitLink::interruptionTaken() {
+    if (interruption_ && interruption_->requested())
+        takeInterruption();
+    return interrupted_;
+}
+
+void UnitLink::takeInterruption() {
+    if (interrupted_)
+        return;
+    interrupted_ = true;
+    device().holdBack(true);
+    if (session_.writeAll().running())
+        interruptedAt_ = session_.writeAll().position();
+    wakeUp();
+}
+
+ExitStatus UnitLink::stoppedByInterruption(const QString& message) {
+    if (lost_)
+        return lost();
+    console_.report(message);
+    if (stopped_)
+        return ExitStatus::UnitFailed;
+    stopped_ = true;
+    // What the port has taken leaves the line whole: it has once its line time has passed, or once the
+    // unit has answered after it. A port that does not pass it on within its line time and a second
+    // more is closed all the same.
+    MeteredSerialDevice& metered = device();
+    const double lineFreeAtMs = metered.lineFreeAtMs();
+    const auto untilMs = static_cast<qint64>(std::ceil(lineFreeAtMs)) + kLogoutWaitMs;
+    waitFor(
+        [&] {
+            return metered.bytesToWrite() == 0 &&
+                   (timeline_.nowMs() >= lineFreeAtMs || answeredThrough_ == metered.bytesHanded());
+        },
+        [&] { return timeline_.nowMs() >= untilMs; }, false);
+    // Closing ends the write-all sequence and every wait for an answer; what the sequence sent since
+    // the interruption never left.
+    port_.close();
+    metered.holdBack(false);
+    if (!port_.open())
+        console_.report(
+            QStringLiteral("Schnittstelle prüfen! %1 lässt sich nicht wieder öffnen; die Zentrale "
+                           "bleibt angemeldet.")
+                .arg(port_.directory().device(port_.number())));
+    return ExitStatus::UnitFailed;
 }
 
 std::optional<int> UnitLink::decisiveAcknowledgement() const {

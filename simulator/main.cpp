@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     QObject::connect(&session, &SimSession::lineDropped, &app, &QCoreApplication::quit);
     print(stdout, session.slavePath());
     app.exec();
+    session.drain();
 
     if (!options.dumpPath.isEmpty()) {
         if (saveWholeFile(options.dumpPath, config_file::format(session.unit().image()))) {

@@ -4,7 +4,7 @@
 
 std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
     if (state_ != State::Idle && nowMs - lastByteMs_ > kFrameTimeoutMs)
-        state_ = State::Idle;
+        abandonFrame();
     lastByteMs_ = nowMs;
 
     switch (state_) {
@@ -12,11 +12,15 @@ std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
         if (byte == frames::kStart) {
             frame_ = QByteArray(1, static_cast<char>(byte));
             state_ = State::Code;
+        } else {
+            ++bytesOutsideFrames_;
         }
         return std::nullopt;
     case State::Code:
-        if (byte == frames::kStart) // a stray start byte before the real one
+        if (byte == frames::kStart) { // a stray start byte before the real one
+            ++bytesOutsideFrames_;
             return std::nullopt;
+        }
         frame_.append(static_cast<char>(byte));
         if (byte == frames::befehl_steuer)
             state_ = State::Length;
@@ -25,13 +29,13 @@ std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
         else if (const int length = frames::requestPayloadLength(byte))
             startBody(length + 1);
         else
-            state_ = State::Idle;
+            abandonFrame();
         return std::nullopt;
     case State::Length:
         // The length counts the sub-command, its data and the checksum.
         frame_.append(static_cast<char>(byte));
         if (byte < 2)
-            state_ = State::Idle;
+            abandonFrame();
         else
             startBody(byte);
         return std::nullopt;
@@ -40,7 +44,7 @@ std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
         if (const int cells = frames::unitRowCells(byte, levelThree_))
             startBody(cells + 1);
         else
-            state_ = State::Idle;
+            abandonFrame();
         return std::nullopt;
     case State::Body:
         frame_.append(static_cast<char>(byte));
@@ -54,6 +58,11 @@ std::optional<Request> RequestParser::push(std::uint8_t byte, qint64 nowMs) {
         return request;
     }
     return std::nullopt;
+}
+
+void RequestParser::abandonFrame() {
+    bytesOutsideFrames_ += frame_.size();
+    state_ = State::Idle;
 }
 
 void RequestParser::startBody(int remaining) {

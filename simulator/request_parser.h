@@ -27,10 +27,13 @@ public:
 
     // Takes one byte that arrived at nowMs; returns the frame this byte completes, if any.
     std::optional<Request> push(std::uint8_t byte, qint64 nowMs);
+    // Bytes that belonged to no whole frame: junk between frames and the bytes of abandoned ones.
+    qint64 bytesOutsideFrames() const { return bytesOutsideFrames_; }
 
 private:
     enum class State { Idle, Code, Length, Row, Body };
 
+    void abandonFrame();
     void startBody(int remaining);
 
     State state_ = State::Idle;
@@ -38,4 +41,5 @@ private:
     int remaining_ = 0; // bytes still due, checksum included
     qint64 lastByteMs_ = 0;
     bool levelThree_ = false;
+    qint64 bytesOutsideFrames_ = 0;
 };

@@ -63,6 +63,10 @@ struct Options {
     QCommandLineOption dump{QStringLiteral("dump"),
                             QStringLiteral("Beim Beenden die Konfiguration als .cfg-Datei schreiben."),
                             QStringLiteral("DATEI")};
+    QCommandLineOption log{
+        QStringLiteral("log"),
+        QStringLiteral("Jeden empfangenen Rahmen und fremde Bytes zeilenweise in DATEI protokollieren."),
+        QStringLiteral("DATEI")};
 };
 
 QString usageError(const QString& text) {
@@ -96,7 +100,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
     const QCommandLineOption help = parser.addHelpOption();
     parser.addOptions({o.link, o.image, o.code4, o.code3, o.lineRate, o.nakAt, o.dropAck, o.corrupt,
                        o.corruptFirst, o.specialFunctions, o.gapAt, o.noise, o.stream, o.hangupAfter,
-                       o.lateStartAck, o.dump});
+                       o.lateStartAck, o.dump, o.log});
     if (!parser.parse(arguments))
         return OptionsOutcome{2, usageError(parser.errorText())};
     if (parser.isSet(help))
@@ -110,6 +114,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
     options.linkPath = parser.value(o.link);
     options.imagePath = parser.value(o.image);
     options.dumpPath = parser.value(o.dump);
+    options.logPath = parser.value(o.log);
     options.codes = {parser.value(o.code4), parser.value(o.code3)};
     for (const QString& code : {options.codes.level4, options.codes.level3})
         if (!isSixDigits(code))

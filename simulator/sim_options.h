@@ -11,6 +11,7 @@ struct SimOptions {
     QString linkPath;
     QString imagePath; // empty: the demo installation
     QString dumpPath;
+    QString logPath; // empty: no log of the frames received
     CentralUnit::Codes codes;
     bool lineRate = false;
     AnswerFaults answerFaults;

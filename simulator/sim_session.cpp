@@ -16,7 +16,8 @@ SimSession::SimSession(const SimOptions& options, const SystemModel& installatio
     , outgoing_(options.lineRate || options.lineFaults.stream ? LinePacer::kLineBytesPerSecond : 0)
     , hangupAfterBytes_(options.hangupAfterBytes)
     , lateStartAckMs_(options.lateStartAckMs)
-    , linkPath_(options.linkPath) {
+    , linkPath_(options.linkPath)
+    , logPath_(options.logPath) {
     parser_.setLevelThree(unit_.rowsAtLevelThree());
     wakeUp_.setTimerType(Qt::PreciseTimer);
     wakeUp_.setSingleShot(true);
@@ -24,6 +25,8 @@ SimSession::SimSession(const SimOptions& options, const SystemModel& installatio
 }
 
 QString SimSession::start() {
+    if (QString error = log_.open(logPath_); !error.isEmpty())
+        return error;
     if (QString error = link_.open(linkPath_); !error.isEmpty())
         return error;
     clock_.start();
@@ -70,17 +73,33 @@ void SimSession::receive(double nowMs) {
         budget -= count;
         traffic_ += count;
         incoming_.consume(count, nowMs);
-        for (qint64 i = 0; i < count; ++i) {
-            const std::optional<Request> request =
-                parser_.push(static_cast<std::uint8_t>(buffer[i]), static_cast<qint64>(nowMs));
-            if (!request)
-                continue;
-            for (const QByteArray& answer : unit_.handle(*request))
-                transmitter_.enqueue(answer);
-            answerLate(*request);
-            parser_.setLevelThree(unit_.rowsAtLevelThree());
-        }
+        take(buffer, count, nowMs);
     }
+}
+
+void SimSession::drain() {
+    if (!link_.isOpen())
+        return;
+    const double nowMs = clock_.nsecsElapsed() / 1e6;
+    char buffer[4096];
+    for (qint64 count; (count = link_.read(buffer, sizeof buffer)) > 0;)
+        take(buffer, count, nowMs);
+}
+
+void SimSession::take(const char* bytes, qint64 count, double nowMs) {
+    for (qint64 i = 0; i < count; ++i) {
+        const std::optional<Request> request =
+            parser_.push(static_cast<std::uint8_t>(bytes[i]), static_cast<qint64>(nowMs));
+        if (!request)
+            continue;
+        log_.bytesOutsideFrames(parser_.bytesOutsideFrames());
+        log_.frame(*request);
+        for (const QByteArray& answer : unit_.handle(*request))
+            transmitter_.enqueue(answer);
+        answerLate(*request);
+        parser_.setLevelThree(unit_.rowsAtLevelThree());
+    }
+    log_.bytesOutsideFrames(parser_.bytesOutsideFrames());
 }
 
 void SimSession::transmit(double nowMs) {

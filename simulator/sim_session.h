@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/central_unit.h"
+#include "simulator/frame_log.h"
 #include "simulator/line_pacer.h"
 #include "simulator/pty_link.h"
 #include "simulator/request_parser.h"
@@ -24,6 +25,9 @@ public:
     QString start();
     const QString& slavePath() const { return link_.slavePath(); }
     const CentralUnit& unit() const { return unit_; }
+    // Takes what the PC has sent and the unit not yet read, unpaced: the session ends, and whatever
+    // reached the line belongs in the image and the log.
+    void drain();
 
 signals:
     // The line was dropped on purpose (--hangup-after); the session has ended.
@@ -34,6 +38,7 @@ private:
 
     void pump();
     void receive(double nowMs);
+    void take(const char* bytes, qint64 count, double nowMs);
     void answerLate(const Request& request);
     void transmit(double nowMs);
     qint64 trafficLeft() const;
@@ -50,6 +55,8 @@ private:
     qint64 hangupAfterBytes_;
     qint64 lateStartAckMs_;
     QString linkPath_;
+    QString logPath_;
+    FrameLog log_;
     qint64 traffic_ = 0;
     QElapsedTimer clock_;
     QTimer wakeUp_;

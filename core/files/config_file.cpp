@@ -7,12 +7,42 @@
 
 namespace config_file {
 namespace {
-// Far above any file the program writes, even with print-zone spacing.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-
 // The address field is the one before the next value's address, so 8703 leads to the first address
 // and 65000 ends the file; anything else would put a value outside the file's part of the image.
 const std::vector<NumberRange> kLineFields = {{layout::kFileFirst - 1, layout::kLastAddress}, {0, 255}};
+
+// Why a line's address field is not the one its place in the file stands for. The lines before it
+// named every address up to `expected` once, so a smaller address was named before.
+QString misplacedAddress(int line, int field, int expected) {
+    if (field == expected + 1)
+        return QStringLiteral("Zeile %1 nennt Adresse %2, Adresse %3 fehlt.")
+            .arg(line)
+            .arg(field)
+            .arg(expected);
+    if (field > expected)
+        return QStringLiteral("Zeile %1 nennt Adresse %2, die Adressen %3 bis %4 fehlen.")
+            .arg(line)
+            .arg(field)
+            .arg(expected)
+            .arg(field - 1);
+    if (field >= layout::kFileFirst)
+        return QStringLiteral("Zeile %1 nennt Adresse %2 ein zweites Mal, erwartet war %3.")
+            .arg(line)
+            .arg(field)
+            .arg(expected);
+    return QStringLiteral("Zeile %1 nennt Adresse %2, die vor der Konfiguration liegt; erwartet war %3.")
+        .arg(line)
+        .arg(field)
+        .arg(expected);
+}
+
+// The first line left that is not blank, or 0. A blank line reads as a record of no numbers.
+int firstLineWithText(NumberTextReader& reader) {
+    while (!reader.atEnd())
+        if (reader.readRecord({}))
+            return reader.line();
+    return 0;
+}
 } // namespace
 
 std::variant<Loaded, LoadError> parse(QByteArrayView text, const SystemImage& current,
@@ -21,13 +51,29 @@ std::variant<Loaded, LoadError> parse(QByteArrayView text, const SystemImage& cu
     loaded.image = current;
     NumberTextReader reader(text);
     int address = layout::kFileFirst;
+    QString misplaced;
     while (address <= layout::kLastAddress && !reader.atEnd()) {
         if (std::optional<NumberTextError> error = reader.readRecord(kLineFields))
             return LoadError{QStringLiteral("Die Datei „%1“ ist fehlerhaft und wurde nicht geladen.\n%2")
                                  .arg(fileName, error->text)};
+        const int field = reader.values()[0];
+        const int expected = layout::kFileFirst + loaded.addressesRead;
+        if (misplaced.isEmpty() && field != expected)
+            misplaced = misplacedAddress(reader.line(), field, expected);
         loaded.image(address) = static_cast<std::uint8_t>(reader.values()[1]);
         ++loaded.addressesRead;
-        address = reader.values()[0] + 1;
+        address = field + 1;
+    }
+    if (!misplaced.isEmpty()) {
+        loaded.disorder =
+            QStringLiteral("In der Datei „%1“ stehen die Adressen nicht genau einmal der Reihe nach: %2")
+                .arg(fileName, misplaced);
+    } else if (address > layout::kLastAddress) {
+        if (const int line = firstLineWithText(reader))
+            loaded.disorder = QStringLiteral("In der Datei „%1“ folgt nach Adresse %2 noch Text (Zeile %3).")
+                                  .arg(fileName)
+                                  .arg(layout::kLastAddress)
+                                  .arg(line);
     }
     if (loaded.addressesRead == 0)
         return LoadError{

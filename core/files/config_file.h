@@ -16,6 +16,8 @@ class SystemModel;
 // address and its byte.
 namespace config_file {
 constexpr int kLineCount = layout::kLastAddress - layout::kFileFirst + 1;
+// Far above any file the program writes, even with print-zone spacing.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
 // A file parsed onto a copy of the image; the model is untouched until it is applied.
 struct Loaded {
@@ -24,6 +26,11 @@ struct Loaded {
     // Set when the file ended before address 65000 (older files may): says how many addresses were
     // read and that the others keep their values. German, for the user.
     QString notice;
+    // Set when the lines do not name every address 8704..65000 exactly once and in order, with nothing
+    // but blank lines after 65000: names the file and its first line that skips, repeats or misplaces
+    // an address, or the first text after 65000. The values still went where the address fields put
+    // them. German, for the user.
+    QString disorder;
 };
 
 struct LoadError {
@@ -32,7 +39,8 @@ struct LoadError {
 
 // The address field of a line decides where the next line's value goes, so a file may skip or repeat
 // addresses; reading stops once the address after 65000 is due. Every line read is checked before
-// anything is accepted. fileName only appears in messages.
+// anything is accepted, and the order of the addresses is reported (Loaded::disorder). fileName only
+// appears in messages.
 std::variant<Loaded, LoadError> parse(QByteArrayView text, const SystemImage& current,
                                       const QString& fileName);
 std::variant<Loaded, LoadError> read(const QString& path, const SystemImage& current);

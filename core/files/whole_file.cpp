@@ -82,3 +82,11 @@ std::optional<FileSaveError> saveWholeFile(const QString& path, const QByteArray
         return FileSaveError{saveErrorNumber(file, path)};
     return std::nullopt;
 }
+
+std::optional<FileSaveError> probeSave(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileSaveError{saveErrorNumber(file, path)};
+    file.cancelWriting(); // and the destructor removes what open() created
+    return std::nullopt;
+}

@@ -25,3 +25,8 @@ QString saveErrorReason(const FileSaveError& error);
 // Replaces the file at path with bytes, but only once they have been written completely: a failed
 // save leaves an existing file as it was.
 std::optional<FileSaveError> saveWholeFile(const QString& path, const QByteArray& bytes);
+
+// Whether a save to path can start: opens it as saveWholeFile does and discards what it opened, so
+// that the existing file and its folder stay as they were. For a caller that must know before long
+// work whose result it would then lose; the save itself can still fail (a full disk).
+std::optional<FileSaveError> probeSave(const QString& path);

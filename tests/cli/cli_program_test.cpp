@@ -173,8 +173,8 @@ TEST(CliProgram, NothingIsSentUntilArgumentsFilesAndCodeAreGood) {
         bool withPort = true;
     };
     const Case cases[] = {
-        {"code too short", {"read", "-o", out}, QStringLiteral("44444"), 2, "sechs Zeichen"},
-        {"code too long", {"read", "-o", out}, QStringLiteral("4444444"), 2, "sechs Zeichen"},
+        {"code too short", {"read", "-o", out}, QStringLiteral("44444"), 2, "sechs Ziffern"},
+        {"code too long", {"read", "-o", out}, QStringLiteral("4444444"), 2, "sechs Ziffern"},
         {"no code and no terminal", {"read", "-o", out}, std::nullopt, 2, "SONVERO_CODE"},
         {"malformed file", {"write", malformed}, kLevel4, 2, "Zeile 297"},
         {"malformed file for one part", {"send-macros", malformed}, kLevel4, 2, "Zeile 297"},
@@ -219,18 +219,27 @@ TEST(CliProgram, NothingIsSentUntilArgumentsFilesAndCodeAreGood) {
     EXPECT_TRUE(simulator.waitForExit(5000));
 }
 
-TEST(CliProgram, LoginSendsDigitValuesAndNeverShowsTheCode) {
+TEST(CliProgram, LoginCodeIsSixDigitsAndNeverShown) {
     struct Case {
         QString code;
         int exitCode;
         const char* message;
     };
-    // The unit's level-4 code is 404404; a character that is no digit goes out as 0.
+    // The unit's level-4 code is 404404. A character that is no digit would go out as 0 and might
+    // count as a failed attempt at the unit, so the tool sends no such code.
     const Case cases[] = {
-        {QStringLiteral("4x44y4"), 0, "Logbuch zurückgesetzt"},
         {QStringLiteral("404404"), 0, "Logbuch zurückgesetzt"},
         {kLevel3, 0, "Es gibt eine neue Firmware für diese Anlage!"},
         {kLevel4, 1, "Anmeldung abgelehnt"},
+        {QStringLiteral("4x44y4"), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("4044ab"), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("abcdef"), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("      "), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("40440"), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("40440 "), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("4044044"), 2, "Der Code muss aus genau sechs Ziffern bestehen."},
+        {QStringLiteral("٤٠٤٤٠٤"), 2,
+         "Der Code muss aus genau sechs Ziffern bestehen."}, // Arabic-Indic digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
@@ -240,7 +249,12 @@ TEST(CliProgram, LoginSendsDigitValuesAndNeverShowsTheCode) {
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
-        EXPECT_FALSE(run.errors.contains(c.code) || run.output.contains(c.code));
+        if (!c.code.trimmed().isEmpty()) {
+            EXPECT_FALSE(run.errors.contains(c.code) || run.output.contains(c.code));
+        }
+        if (c.exitCode == 2) {
+            EXPECT_EQ(receivedFrames(simulator), "");
+        }
     }
 }
 

@@ -13,7 +13,7 @@ TEST(SimOptions, FaultFlagsAndCodesAreTakenOver) {
         parse({"--link",     "/tmp/cu",  "--code4",        "123456", "--nak-at",    "3",
                "--drop-ack", "5",        "--corrupt",      "225",    "--gap-at",    "0",
                "--noise",    "--stream", "--hangup-after", "7000",   "--line-rate", "--late-start-ack",
-               "800",        "--dump",   "out.cfg"});
+               "800",        "--dump",   "out.cfg",        "--log",  "rahmen.log"});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
     const SimOptions& options = std::get<SimOptions>(parsed);
     EXPECT_EQ(options.linkPath, QStringLiteral("/tmp/cu"));
@@ -29,6 +29,7 @@ TEST(SimOptions, FaultFlagsAndCodesAreTakenOver) {
     EXPECT_EQ(options.lateStartAckMs, 800);
     EXPECT_TRUE(options.lineRate);
     EXPECT_EQ(options.dumpPath, QStringLiteral("out.cfg"));
+    EXPECT_EQ(options.logPath, QStringLiteral("rahmen.log"));
     EXPECT_FALSE(options.answerFaults.corruptFirstOnly);
     EXPECT_FALSE(options.answerFaults.specialFunctionsAfterLogin);
 

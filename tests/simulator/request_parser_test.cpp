@@ -63,6 +63,7 @@ TEST(RequestParser, SkipsJunkAndFlagsABadChecksum) {
     EXPECT_EQ(requests[0].code, frames::befehl_cu2);
     EXPECT_FALSE(requests[0].checksumOk);
     EXPECT_TRUE(requests[1].checksumOk);
+    EXPECT_EQ(parser.bytesOutsideFrames(), junk.size());
 }
 
 TEST(RequestParser, APauseInsideAFrameAbandonsIt) {
@@ -71,6 +72,7 @@ TEST(RequestParser, APauseInsideAFrameAbandonsIt) {
     EXPECT_TRUE(feed(parser, frame.first(30), 0).isEmpty());
     // The rest arrives too late and is junk; the next whole frame is found again.
     EXPECT_TRUE(feed(parser, frame.mid(30), 1001).isEmpty());
+    EXPECT_EQ(parser.bytesOutsideFrames(), frame.size());
     EXPECT_EQ(feed(parser, frame, 1002).size(), 1);
     // A second of silence is still within the frame.
     EXPECT_TRUE(feed(parser, frame.first(30), 2000).isEmpty());

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -15,10 +16,12 @@ struct ProgramRun {
     QString output; // stdout
 };
 
-// Runs sonvero-cli with the arguments and SONVERO_CODE = code (unset when there is none). The tool
-// runs in a session of its own, so that it has no terminal to ask for a code on.
-inline ProgramRun runProgram(const QStringList& arguments, const std::optional<QString>& code,
-                             int timeoutMs = 30000) {
+// Runs program with the arguments and SONVERO_CODE = code (unset when there is none), in a session of
+// its own, so that it has no terminal to ask for a code on. inChild runs in the child just before the
+// program starts, for a test that changes what the program starts with (its streams, its limits).
+inline ProgramRun runCommand(const QString& program, const QStringList& arguments,
+                             const std::optional<QString>& code, int timeoutMs,
+                             const std::function<void()>& inChild = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("SONVERO_PORT"));
@@ -27,8 +30,12 @@ inline ProgramRun runProgram(const QStringList& arguments, const std::optional<Q
         environment.insert(QStringLiteral("SONVERO_CODE"), *code);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setChildProcessModifier([] { ::setsid(); });
-    process.start(QStringLiteral(SONVERO_CLI_EXE), arguments);
+    process.setChildProcessModifier([inChild] {
+        ::setsid();
+        if (inChild)
+            inChild();
+    });
+    process.start(program, arguments);
     ProgramRun run;
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
@@ -39,4 +46,10 @@ inline ProgramRun runProgram(const QStringList& arguments, const std::optional<Q
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
+}
+
+// Runs sonvero-cli with the arguments and SONVERO_CODE = code, as runCommand does.
+inline ProgramRun runProgram(const QStringList& arguments, const std::optional<QString>& code,
+                             int timeoutMs = 30000, const std::function<void()>& inChild = {}) {
+    return runCommand(QStringLiteral(SONVERO_CLI_EXE), arguments, code, timeoutMs, inChild);
 }

@@ -3,6 +3,7 @@
 #include "core/files/config_file.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@
 // Starts the simulated central unit (sonvero-cu-sim) on a pseudo-terminal for a test and ends it
 // again, also when the test fails: the link lives in a private folder and the process is stopped
 // (SIGTERM, then killed) in the destructor. Extra arguments are passed on (codes, fault flags,
-// --image ...); --link and --dump are set here. The target's CMake defines SONVERO_SIM_EXE.
+// --image ...); --link, --dump and --log are set here. The target's CMake defines SONVERO_SIM_EXE.
 class SimulatorProcess {
 public:
     static constexpr int kStartTimeoutMs = 5000;
@@ -21,9 +22,9 @@ public:
 
     explicit SimulatorProcess(const QStringList& extraArguments = {}) {
         process_.setProgram(QStringLiteral(SONVERO_SIM_EXE));
-        process_.setArguments(
-            QStringList{QStringLiteral("--link"), linkPath(), QStringLiteral("--dump"), dumpPath()} +
-            extraArguments);
+        process_.setArguments(QStringList{QStringLiteral("--link"), linkPath(), QStringLiteral("--dump"),
+                                          dumpPath(), QStringLiteral("--log"), logPath()} +
+                              extraArguments);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         // A test that crashes cannot stop its simulator; the simulator then ends with it.
         process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -42,6 +43,7 @@ public:
     bool started() const { return !slavePath_.isEmpty() && QFileInfo(linkPath()).isSymLink(); }
     QString linkPath() const { return folder_.filePath(QStringLiteral("cu")); }
     QString dumpPath() const { return folder_.filePath(QStringLiteral("dump.cfg")); }
+    QString logPath() const { return folder_.filePath(QStringLiteral("rahmen.log")); }
     const QString& slavePath() const { return slavePath_; }
     QProcess& process() { return process_; }
 
@@ -71,6 +73,22 @@ public:
         if (auto* image = std::get_if<config_file::Loaded>(&loaded))
             return image->image;
         return std::nullopt;
+    }
+
+    // What the simulator received so far, one line per frame ("Steuer 1", "Daten 231 Zeile 5") and per
+    // run of bytes outside frames ("Fremde Bytes 17").
+    QStringList frameLog() const {
+        QFile file(logPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Everything the simulator received, once it has ended (stops it first, so that it has taken
+    // whatever was still on the line).
+    QStringList receivedFrames() {
+        stop();
+        return frameLog();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -148,6 +149,61 @@ TEST(ConfigFile, AddressFieldDecidesWhereTheNextValueGoes) {
     EXPECT_EQ(ended.image(8704), 9);
     EXPECT_EQ(ended.addressesRead, 1);
     EXPECT_TRUE(ended.notice.isEmpty());
+}
+
+// A file edited by hand or glued together still loads by its address fields, but says where it first
+// leaves the order of a written file: every address once, in order, nothing but blank lines after 65000.
+TEST(ConfigFile, FirstLineOutOfOrderIsNamed) {
+    SystemImage image("systemdaten");
+    fillWithPattern(image, 1);
+    const QByteArray written = config_file::format(image);
+    QList<QByteArray> lines = written.split('\n');
+    lines.removeLast(); // after the last line end
+    auto joined = [](const QList<QByteArray>& kept) { return kept.join('\n') + '\n'; };
+    auto without = [&](int index) {
+        QList<QByteArray> kept = lines;
+        kept.removeAt(index);
+        return joined(kept);
+    };
+    QList<QByteArray> sorted = lines;
+    std::sort(sorted.begin(), sorted.end());
+    QList<QByteArray> repeated = lines;
+    repeated.insert(276, lines.at(275));
+
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* expected; // empty: in order
+    };
+    const Case cases[] = {
+        {"as written", written, ""},
+        {"blank lines after the last address", written + "\r\n  \r\n\n", ""},
+        {"short but in order", written.left(written.indexOf(" 9000 ")), ""},
+        {"one line naming the last address", " 65000  5 \r\n",
+         "Zeile 1 nennt Adresse 65000, die Adressen 8704 bis 64999 fehlen."},
+        {"a line deleted", without(275), "Zeile 276 nennt Adresse 8980, Adresse 8979 fehlt."},
+        {"a line repeated", joined(repeated),
+         "Zeile 277 nennt Adresse 8979 ein zweites Mal, erwartet war 8980."},
+        {"sorted as text", joined(sorted), "Zeile 1 nennt Adresse 10000"},
+        {"leading back before the first address", " 8704  1 \r\n 8703  2 \r\n",
+         "Zeile 2 nennt Adresse 8703, die vor der Konfiguration liegt"},
+        {"a second file glued on", written + written, "nach Adresse 65000 noch Text (Zeile 56298)"},
+        {"junk after blank lines", written + "\r\n\r\nx", "nach Adresse 65000 noch Text (Zeile 56300)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const config_file::Loaded loaded = parsed(c.text, SystemImage("systemdaten"));
+        if (!*c.expected) {
+            EXPECT_EQ(loaded.disorder, QString());
+            continue;
+        }
+        EXPECT_TRUE(loaded.disorder.contains(QString::fromUtf8(c.expected))) << loaded.disorder.toStdString();
+        EXPECT_TRUE(loaded.disorder.contains(QStringLiteral("„test.cfg“")));
+    }
+    // The values still go where the address fields put them.
+    const config_file::Loaded shifted = parsed(without(275), SystemImage("systemdaten"));
+    EXPECT_EQ(shifted.image(8979), image(8980));
+    EXPECT_EQ(shifted.image(8980), 0);
 }
 
 struct Malformed {

@@ -139,6 +139,32 @@ private slots:
         QCOMPARE(w->model().makrodaten(1, 1), before(43792));
     }
 
+    void fileOutOfOrderLoadsByItsAddressesAndNamesTheFirstLine() {
+        RecordingPrompts prompts;
+        auto w = makeWindow();
+        const SystemImage before = w->model().systemdaten;
+        SystemImage image("systemdaten");
+        for (int a = 8704; a <= 65000; ++a)
+            image(a) = static_cast<std::uint8_t>(a & 0xFF);
+        // Without the line of 8979 the value of 8980 lands on 8979, and 8980 keeps what it held.
+        QByteArray text = config_file::format(image);
+        text.remove(text.indexOf(" 8979  "), QByteArrayLiteral(" 8979  19 \r\n").size());
+        write(path("luecke.cfg"), text);
+
+        openFile(*w, prompts, path("luecke.cfg"));
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(
+            prompts.messages[0].contains(QStringLiteral("Zeile 276 nennt Adresse 8980, Adresse 8979 fehlt.")),
+            qPrintable(prompts.messages[0]));
+        QVERIFY(prompts.messages[0].contains(QDir::toNativeSeparators(path("luecke.cfg"))));
+        QCOMPARE(meldung(*w), QStringLiteral("Datei geoffnet."));
+        QCOMPARE(label1(*w), path("luecke.cfg"));
+        QCOMPARE(w->model().systemdaten(8978), image(8978));
+        QCOMPARE(w->model().systemdaten(8979), image(8980));
+        QCOMPARE(w->model().systemdaten(8980), before(8980));
+        QCOMPARE(w->model().systemdaten(8981), image(8981));
+    }
+
     void cancelledOpenDoesNothing() {
         RecordingPrompts prompts;
         auto w = makeWindow();
