@@ -17,6 +17,9 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // Drops whatever the port still holds to send, then closes it.
+    void dropAndClose();
 
     QSerialPort port_;
+    bool closing_ = false;
 };

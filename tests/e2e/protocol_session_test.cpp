@@ -59,7 +59,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
 
         SimulatorProcess simulator(c.faults);
         ASSERT_TRUE(simulator.started());
-        ScaledTimeline timeline(kWriteAllSpeedUp);
+        ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
         SimulatedManager manager(simulator.linkPath(), timeline);
         auto loaded = config_file::read(file, manager.model.systemdaten);
         ASSERT_TRUE(std::holds_alternative<config_file::Loaded>(loaded));
@@ -97,7 +97,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
 TEST(ProtocolAgainstSimulatedUnit, ALostAcknowledgementAbandonsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--drop-ack"), QStringLiteral("3")});
     ASSERT_TRUE(simulator.started());
-    ScaledTimeline timeline(kWriteAllSpeedUp);
+    ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
     SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());
@@ -131,7 +131,7 @@ TEST(ProtocolAgainstSimulatedUnit, ACorruptedOrInterruptedAnswerChangesNothing) 
 TEST(ProtocolAgainstSimulatedUnit, TheUnitVanishingMidTransferEndsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("30000")});
     ASSERT_TRUE(simulator.started());
-    ScaledTimeline timeline(kWriteAllSpeedUp);
+    ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
     SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());
