@@ -13,6 +13,12 @@ constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 // The address field is the one before the next value's address, so 8703 leads to the first address
 // and 65000 ends the file; anything else would put a value outside the file's part of the image.
 const std::vector<NumberRange> kLineFields = {{layout::kFileFirst - 1, layout::kLastAddress}, {0, 255}};
+
+std::variant<Loaded, LoadError> applyIfAccepted(SystemModel& model, std::variant<Loaded, LoadError> read) {
+    if (const auto* loaded = std::get_if<Loaded>(&read))
+        apply(model, *loaded);
+    return read;
+}
 } // namespace
 
 std::variant<Loaded, LoadError> parse(QByteArrayView text, const SystemImage& current,
@@ -53,6 +59,14 @@ std::variant<Loaded, LoadError> read(const QString& path, const SystemImage& cur
 void apply(SystemModel& model, const Loaded& loaded) {
     model.systemdaten = loaded.image;
     tabellen_auspacken(model, false);
+}
+
+std::variant<Loaded, LoadError> load(SystemModel& model, const QString& path) {
+    return applyIfAccepted(model, read(path, model.systemdaten));
+}
+
+std::variant<Loaded, LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName) {
+    return applyIfAccepted(model, parse(text, model.systemdaten, fileName));
 }
 
 QByteArray format(const SystemImage& image) {
