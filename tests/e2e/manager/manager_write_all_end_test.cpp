@@ -135,6 +135,7 @@ private slots:
             << QStringList{} << level4 << Setup::UserClosesPort << Outcome::PortClosed << 72
             << QStringLiteral("AMP1") << kStopped + QStringLiteral("Schnittstelle geschlossen bei AU Zeile 1")
             << true << false << Next::ReopenAndReadAll;
+        // 30000 bytes both ways end the line inside call-station row 66.
         QTest::newRow("device lost") << QStringList{QStringLiteral("--hangup-after"), QStringLiteral("30000")}
                                      << level4 << Setup::None << Outcome::PortClosed << 72
                                      << QStringLiteral("KSX66")
