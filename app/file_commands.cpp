@@ -26,15 +26,13 @@ void load(MainWindow& window) {
         return;
     window.progressBar().setMaximum(layout::kLastAddress);
     const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::read(path, window.model().systemdaten);
+        config_file::load(window.model(), path);
+    window.progressBar().setValue(0);
     if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
-        window.progressBar().setValue(0);
         prompts().message(&window, error->message);
         return;
     }
     const auto& loaded = std::get<config_file::Loaded>(result);
-    config_file::apply(window.model(), loaded);
-    window.progressBar().setValue(0);
     window.setCurrentFile(path);
     window.setMeldung(QStringLiteral("Datei geoffnet."));
     // A file out of order still loads as its address fields say; the user sees where before writing it.

@@ -4,9 +4,9 @@
 #include "support/demo_images.h"
 #include "support/model_parts.h"
 
-// The configuration file reader (.cfg) on any text, loaded as "Öffnen" loads it: parsed onto the image,
-// applied only when accepted.
-//  - A rejected file leaves the whole model as it was.
+// The configuration file reader (.cfg) on any text, loaded through the step "Öffnen" uses (loadText, like
+// load): parsed onto the image, applied only when accepted.
+//  - A rejected file leaves the whole model as it was: every table, every label, the image.
 //  - An accepted one changes what a configuration file holds (8704..65000) and the tables unpacked
 //    from it, nothing else.
 //  - The image it gave, written and read again, is the same in every address of the file.
@@ -17,15 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // inputs take to read.
     static SystemModel model = demoInstallation();
     const QString name = QStringLiteral("fuzz.cfg");
-    const auto read =
-        config_file::parse(QByteArrayView(data, static_cast<qsizetype>(size)), model.systemdaten, name);
+    const auto read = config_file::loadText(model, QByteArrayView(data, static_cast<qsizetype>(size)), name);
     if (!std::holds_alternative<config_file::Loaded>(read)) {
         require(differingParts(model, demoInstallation()) == 0, "a rejected file changed the model");
         return 0;
     }
-    const config_file::Loaded& loaded = std::get<config_file::Loaded>(read);
-    require(loaded.addressesRead > 0, "a file without a line was accepted");
-    config_file::apply(model, loaded);
+    require(std::get<config_file::Loaded>(read).addressesRead > 0, "a file without a line was accepted");
     require((differingParts(model, demoInstallation()) & ~kFromFile) == 0,
             "an accepted file changed what no file holds");
 

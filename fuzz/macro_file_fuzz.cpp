@@ -4,7 +4,7 @@
 // The macro file reader (.makro) on any text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::checkTableFile(QByteArrayView(data, static_cast<qsizetype>(size)), &SystemModel::makrodaten,
-                         kMacros, macro_file::kMacrosInFile, macro_file::kFieldsInFile, macro_file::parse,
-                         macro_file::format);
+                         kMacros, macro_file::kMacrosInFile, macro_file::kFieldsInFile, macro_file::loadText,
+                         macro_file::parse, macro_file::format);
     return 0;
 }

@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::checkTableFile(QByteArrayView(data, static_cast<qsizetype>(size)), &SystemModel::gongzeiten,
                          kSwitchingTimes, layout::kSwitchingTimes, switching_time_file::kFieldsInFile,
-                         switching_time_file::parse, switching_time_file::format);
+                         switching_time_file::loadText, switching_time_file::parse,
+                         switching_time_file::format);
     return 0;
 }

@@ -43,6 +43,12 @@ int firstLineWithText(NumberTextReader& reader) {
             return reader.line();
     return 0;
 }
+
+std::variant<Loaded, LoadError> applyIfAccepted(SystemModel& model, std::variant<Loaded, LoadError> read) {
+    if (const auto* loaded = std::get_if<Loaded>(&read))
+        apply(model, *loaded);
+    return read;
+}
 } // namespace
 
 std::variant<Loaded, LoadError> parse(QByteArrayView text, const SystemImage& current,
@@ -99,6 +105,14 @@ std::variant<Loaded, LoadError> read(const QString& path, const SystemImage& cur
 void apply(SystemModel& model, const Loaded& loaded) {
     model.systemdaten = loaded.image;
     tabellen_auspacken(model, false);
+}
+
+std::variant<Loaded, LoadError> load(SystemModel& model, const QString& path) {
+    return applyIfAccepted(model, read(path, model.systemdaten));
+}
+
+std::variant<Loaded, LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName) {
+    return applyIfAccepted(model, parse(text, model.systemdaten, fileName));
 }
 
 QByteArray format(const SystemImage& image) {

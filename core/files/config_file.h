@@ -48,6 +48,11 @@ std::variant<Loaded, LoadError> read(const QString& path, const SystemImage& cur
 // Takes the loaded image over and unpacks it into the tables, switching times included.
 void apply(SystemModel& model, const Loaded& loaded);
 
+// "Öffnen": reads the file onto the model's image and applies it only when it was accepted; a refused
+// file leaves the model as it was. The fuzz target loads text the same way.
+std::variant<Loaded, LoadError> load(SystemModel& model, const QString& path);
+std::variant<Loaded, LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName);
+
 QByteArray format(const SystemImage& image);
 
 using SaveFailure = std::variant<PackError, FileSaveError>;

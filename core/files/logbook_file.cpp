@@ -16,6 +16,14 @@ std::variant<Entries, LoadError> read(const QString& path, const Entries& curren
     return numbered_records::onto(numbered_records::read(path, kShape), current, kShape);
 }
 
+std::optional<LoadError> load(SystemModel& model, const QString& path) {
+    return numbered_records::takeOver(read(path, model.logbuchdaten), model.logbuchdaten);
+}
+
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName) {
+    return numbered_records::takeOver(parse(text, model.logbuchdaten, fileName), model.logbuchdaten);
+}
+
 QByteArray format(const Entries& entries) {
     return numbered_records::format(kShape, [&](int e, int k) { return entries(e, k); });
 }

@@ -16,6 +16,12 @@ using LoadError = numbered_records::LoadError;
 std::variant<Entries, LoadError> parse(QByteArrayView text, const Entries& current, const QString& fileName);
 std::variant<Entries, LoadError> read(const QString& path, const Entries& current);
 
+// "Laden" of the logbook window: reads the file onto the model's table and takes it over only when every line
+// is good; a refused file leaves the model as it was and gives its error. The fuzz target loads text the same
+// way.
+std::optional<LoadError> load(SystemModel& model, const QString& path);
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName);
+
 QByteArray format(const Entries& entries);
 // A failed write leaves an existing file as it was.
 std::optional<FileSaveError> save(const Entries& entries, const QString& path);

@@ -14,6 +14,14 @@ std::variant<Macros, LoadError> read(const QString& path, const Macros& current)
     return numbered_records::onto(numbered_records::read(path, kShape), current, kShape);
 }
 
+std::optional<LoadError> load(SystemModel& model, const QString& path) {
+    return numbered_records::takeOver(read(path, model.makrodaten), model.makrodaten);
+}
+
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName) {
+    return numbered_records::takeOver(parse(text, model.makrodaten, fileName), model.makrodaten);
+}
+
 QByteArray format(const Macros& macros) {
     return numbered_records::format(kShape, [&](int m, int f) { return macros(m, f); });
 }

@@ -17,6 +17,12 @@ constexpr int kFieldsInFile = 4;
 std::variant<Macros, LoadError> parse(QByteArrayView text, const Macros& current, const QString& fileName);
 std::variant<Macros, LoadError> read(const QString& path, const Macros& current);
 
+// "lade aus Datei" of the macro window: reads the file onto the model's table and takes it over only when
+// every line is good; a refused file leaves the model as it was and gives its error. The fuzz target loads
+// text the same way.
+std::optional<LoadError> load(SystemModel& model, const QString& path);
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName);
+
 QByteArray format(const Macros& macros);
 // A failed write leaves an existing file as it was.
 std::optional<FileSaveError> save(const Macros& macros, const QString& path);

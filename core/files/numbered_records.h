@@ -51,6 +51,16 @@ std::variant<Table, LoadError> onto(const std::variant<Values, LoadError>& read,
     return table;
 }
 
+// Takes what a reader gave over into table when it accepted the whole file; a refused file leaves the
+// table as it was and gives its error.
+template <typename Table>
+std::optional<LoadError> takeOver(std::variant<Table, LoadError> read, Table& table) {
+    if (auto* error = std::get_if<LoadError>(&read))
+        return std::move(*error);
+    table = std::get<Table>(std::move(read));
+    return std::nullopt;
+}
+
 // fieldOf(k, f): field f of record k.
 QByteArray format(const Shape& shape, const std::function<int(int record, int field)>& fieldOf);
 } // namespace numbered_records

@@ -17,6 +17,14 @@ std::variant<Schedule, LoadError> read(const QString& path, const Schedule& curr
     return numbered_records::onto(numbered_records::read(path, kShape), current, kShape);
 }
 
+std::optional<LoadError> load(SystemModel& model, const QString& path) {
+    return numbered_records::takeOver(read(path, model.gongzeiten), model.gongzeiten);
+}
+
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName) {
+    return numbered_records::takeOver(parse(text, model.gongzeiten, fileName), model.gongzeiten);
+}
+
 QByteArray format(const Schedule& schedule) {
     return numbered_records::format(kShape, [&](int e, int f) { return schedule(e, f); });
 }

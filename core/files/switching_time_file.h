@@ -19,6 +19,12 @@ std::variant<Schedule, LoadError> parse(QByteArrayView text, const Schedule& cur
                                         const QString& fileName);
 std::variant<Schedule, LoadError> read(const QString& path, const Schedule& current);
 
+// "lade aus Datei" of the switching-time window: reads the file onto the model's table and takes it over only
+// when every line is good; a refused file leaves the model as it was and gives its error. The fuzz target
+// loads text the same way.
+std::optional<LoadError> load(SystemModel& model, const QString& path);
+std::optional<LoadError> loadText(SystemModel& model, QByteArrayView text, const QString& fileName);
+
 QByteArray format(const Schedule& schedule);
 // A failed write leaves an existing file as it was.
 std::optional<FileSaveError> save(const Schedule& schedule, const QString& path);

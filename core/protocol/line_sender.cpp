@@ -37,6 +37,25 @@ bool LineSender::portHoldsBytes() const {
     return device_.bytesToWrite() > 0;
 }
 
+void LineSender::answerArrived() {
+    const qint64 passedOn = passedOnTotal();
+    while (!inFlight_.empty() &&
+           inFlight_.front().handedBefore + inFlight_.front().frame.bytes.size() <= passedOn)
+        completeFirst();
+    if (!inFlight_.empty())
+        return;
+    const qint64 now = timeline_.nowMs();
+    lineFreeAtMs_ = std::min<double>(lineFreeAtMs_, now);
+    allLeft(now);
+}
+
+void LineSender::silenceFramesInFlight() {
+    for (InFlight& entry : inFlight_) {
+        entry.frame.progress = {};
+        entry.frame.onLeft = {};
+    }
+}
+
 void LineSender::discard() {
     const bool showedProgress = std::any_of(inFlight_.begin(), inFlight_.end(), [](const InFlight& entry) {
         return entry.frame.progress.maximum > 0;
@@ -50,6 +69,10 @@ void LineSender::discard() {
     followTimer_->stop();
 }
 
+qint64 LineSender::passedOnTotal() const {
+    return handedTotal_ - device_.bytesToWrite();
+}
+
 int LineSender::bytesLeft(const InFlight& entry, qint64 passedOn, qint64 now) const {
     const qint64 size = entry.frame.bytes.size();
     const double byLine = (now - entry.onLineFromMs) * kBytesPerMs;
@@ -60,7 +83,7 @@ int LineSender::bytesLeft(const InFlight& entry, qint64 passedOn, qint64 now) co
 
 void LineSender::follow() {
     const qint64 now = timeline_.nowMs();
-    const qint64 passedOn = handedTotal_ - device_.bytesToWrite();
+    const qint64 passedOn = passedOnTotal();
     while (!inFlight_.empty()) {
         const InFlight& front = inFlight_.front();
         const int left = bytesLeft(front, passedOn, now);
@@ -69,13 +92,21 @@ void LineSender::follow() {
                 showProgress(front.frame.progress, left - front.frame.headerBytes);
             return;
         }
-        const OutgoingFrame done = std::move(inFlight_.front().frame);
-        inFlight_.pop_front();
-        if (done.progress.maximum > 0)
-            emit events_.progressValueChanged(done.progress.backToZero ? 0 : done.progress.maximum);
-        if (done.onLeft)
-            done.onLeft();
+        completeFirst();
     }
+    allLeft(now);
+}
+
+void LineSender::completeFirst() {
+    const OutgoingFrame done = std::move(inFlight_.front().frame);
+    inFlight_.pop_front();
+    if (done.progress.maximum > 0)
+        emit events_.progressValueChanged(done.progress.backToZero ? 0 : done.progress.maximum);
+    if (done.onLeft)
+        done.onLeft();
+}
+
+void LineSender::allLeft(qint64 now) {
     allLeftAtMs_ = now;
     followTimer_->stop();
 }

@@ -47,6 +47,13 @@ public:
     qint64 allLeftAtMs() const { return allLeftAtMs_; }
     // When everything handed over will have left the line if the port passes it on at once.
     double lineFreeAtMs() const { return lineFreeAtMs_; }
+    // The unit answered, so it has received what the port had passed on, however long the line time
+    // of those frames says they still take: they have left the line now, and their bar and texts are
+    // settled before anything acts on the answer.
+    void answerArrived();
+    // The frames still on the line leave without moving the bar or calling back: what they would show
+    // belongs to a step that is over.
+    void silenceFramesInFlight();
     // The port was closed: whatever it still held is gone.
     void discard();
     const OutgoingFrame& lastFrame() const { return lastFrame_; }
@@ -58,7 +65,11 @@ private:
         double onLineFromMs; // when its first byte can start on the line
     };
     void follow();
+    qint64 passedOnTotal() const;
     int bytesLeft(const InFlight& entry, qint64 passedOn, qint64 now) const;
+    // The first frame in flight has left: the bar shows it done, then its own callback runs.
+    void completeFirst();
+    void allLeft(qint64 now);
     void showProgress(const FrameProgress& progress, int payloadBytes) const;
 
     SerialDevice& device_;

@@ -21,9 +21,16 @@ ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& ti
         guard_.portClosed();
         writeAll_.onPortClosed();
     });
+    // An answer settles the frames it follows before anything acts on it.
     connect(&events_, &ProtocolEvents::acknowledgementReceived, this, [this](int status) {
+        sender_.answerArrived();
         guard_.answerArrived();
         writeAll_.onAcknowledgement(status);
     });
-    connect(&events_, &ProtocolEvents::responseReceived, this, [this] { guard_.answerArrived(); });
+    connect(&events_, &ProtocolEvents::responseReceived, this, [this] {
+        sender_.answerArrived();
+        guard_.answerArrived();
+    });
+    // Connected before anyone outside: who hears of the end finds the line free.
+    connect(&events_, &ProtocolEvents::writeAllFinished, this, [this] { guard_.sequenceEnded(); });
 }

@@ -28,7 +28,7 @@ QtSerialDevice::QtSerialDevice(QObject* parent)
 
 bool QtSerialDevice::open(const QString& path) {
     if (port_.isOpen())
-        port_.close();
+        dropAndClose();
     port_.setPortName(path);
     if (!port_.open(QIODevice::ReadWrite)) {
         failure_ = failureOf(port_.error(), path);
@@ -48,7 +48,7 @@ bool QtSerialDevice::open(const QString& path) {
 
 void QtSerialDevice::close() {
     if (port_.isOpen())
-        port_.close();
+        dropAndClose();
 }
 
 SerialDevice::OpenFailure QtSerialDevice::openFailure() const {
@@ -71,8 +71,18 @@ void QtSerialDevice::onError(QSerialPort::SerialPortError error) {
     // A vanished device keeps reporting read errors in a tight loop until the port is closed.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    if (!port_.isOpen())
+    if (!port_.isOpen() || closing_)
         return;
-    port_.close();
+    dropAndClose();
     emit connectionLost();
+}
+
+void QtSerialDevice::dropAndClose() {
+    // A closed QIODevice keeps its write buffer: the rest of a frame cut by the close would count as
+    // still to be sent, and a reopened port would send it first. On a vanished device the clearing
+    // itself fails, which is no second loss.
+    closing_ = true;
+    port_.clear(QSerialPort::Output);
+    port_.close();
+    closing_ = false;
 }

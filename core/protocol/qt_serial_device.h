@@ -18,7 +18,10 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // Drops whatever the port still holds to send, then closes it.
+    void dropAndClose();
 
     QSerialPort port_;
     OpenFailure failure_ = OpenFailure::Other;
+    bool closing_ = false;
 };

@@ -19,6 +19,7 @@ std::uint8_t byteSum(unsigned sum) {
 
 Receiver::Receiver(SystemModel& model, Timeline& timeline, ProtocolEvents& events)
     : model_(model)
+    , timeline_(timeline)
     , events_(events)
     , timer1_(timeline.createTimer([this] { onTimer1(); })) {}
 
@@ -58,7 +59,7 @@ void Receiver::process(const QByteArray& bytes) {
     // progress bar moves once.
     if (timer1RestartDue_) {
         timer1RestartDue_ = false;
-        timer1_->start(timer1Interval_);
+        timer1_->start(timer1Interval_ * timeline_.unitWaitScale());
     }
     if (progressMoved_) {
         progressMoved_ = false;

@@ -43,9 +43,10 @@ private:
     void enableWriteAllMenu(bool enabled);
 
     SystemModel& model_;
+    const Timeline& timeline_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timer1_;
-    int timer1Interval_ = 100; // until the code byte of the first frame
+    int timer1Interval_ = 100; // until the code byte of the first frame; real milliseconds
     bool timer1RestartDue_ = false;
 
     int empfangs_status_ = 0;

@@ -23,4 +23,10 @@ public:
     // Milliseconds on a monotonic clock.
     virtual qint64 nowMs() const = 0;
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> onExpiry) = 0;
+    // How many of this timeline's milliseconds make one real millisecond where the protocol waits on
+    // the central unit: the pause it may make between two bytes, the ticks it gets to answer a frame,
+    // the margin it gets to act. 1 for the program. A test may run the program's own pacing (its ticks
+    // and the line time of its frames) faster; the unit does not answer any faster for that, so these
+    // waits are stretched by this factor and stay real.
+    virtual int unitWaitScale() const { return 1; }
 };

@@ -88,7 +88,7 @@ void TransferGuard::frameSent(const QByteArray& frame) {
         return;
     ++awaited_;
     answerLineMs_ += static_cast<int>(std::ceil(answer.bytes / LineSender::kBytesPerMs));
-    marginMs_ = std::max(marginMs_, answer.marginMs);
+    marginMs_ = std::max(marginMs_, answer.marginMs * timeline_.unitWaitScale());
 }
 
 void TransferGuard::bytesArrived() {
@@ -105,6 +105,10 @@ void TransferGuard::answerArrived() {
 }
 
 void TransferGuard::portClosed() {
+    forgetAnswers();
+}
+
+void TransferGuard::sequenceEnded() {
     forgetAnswers();
 }
 

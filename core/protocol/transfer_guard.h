@@ -36,11 +36,14 @@ public:
     qint64 answersDueByMs() const;
 
     // What the session reports: a frame handed to the port, bytes from the unit, a complete answer
-    // frame (acknowledgement or data response), and the port closing.
+    // frame (acknowledgement or data response), the port closing and the end of a write-all.
     void frameSent(const QByteArray& frame);
     void bytesArrived();
     void answerArrived();
     void portClosed();
+    // The write-all sequence has ended; when it gave up waiting for an answer, that answer is no
+    // longer awaited either.
+    void sequenceEnded();
 
 private:
     void forgetAnswers();

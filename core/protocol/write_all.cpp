@@ -40,6 +40,7 @@ WriteAllSequence::WriteAllSequence(SystemModel& model, Transfers& transfers, Lin
     : model_(model)
     , transfers_(transfers)
     , sender_(sender)
+    , timeline_(timeline)
     , events_(events)
     , timeSend_(timeline.createTimer([this] { tick(); })) {}
 
@@ -116,7 +117,8 @@ void WriteAllSequence::tick() {
     // Waiting for an answer starts when the frame can have reached the unit.
     if (!sender_.lineIdle())
         return;
-    if (++warte_zaehler_ < kWaitingTicks)
+    // The unit gets the time of ten ticks, however fast they are paced.
+    if (++warte_zaehler_ < kWaitingTicks * timeline_.unitWaitScale())
         return;
     warte_zaehler_ = 0;
     finish(notLoggedIn_ ? ProtocolEvents::Outcome::NotLoggedIn : ProtocolEvents::Outcome::NoAcknowledgement);
@@ -124,6 +126,9 @@ void WriteAllSequence::tick() {
 
 void WriteAllSequence::runStep() {
     timeSend_->stop();
+    // A frame of an earlier step still on the line has been answered, or the step is sent again: either
+    // way the bar and the texts now belong to this step.
+    sender_.silenceFramesInFlight();
     const QString name = sende_schritt();
     switch (sende_schritt_) {
     case Step::Start:
@@ -182,7 +187,6 @@ void WriteAllSequence::runStep() {
     case Step::ENDE:
         transfers_.sendCommand(frames::Control::WriteEnd);
         transfers_.sendCommand(frames::Control::WriteEnd);
-        emit events_.progressValueChanged(0);
         setTexts(QStringLiteral("Systemdaten gesendet"));
         intervalMs_ = kFastIntervalMs;
         finish(ProtocolEvents::Outcome::Completed);
@@ -233,6 +237,10 @@ void WriteAllSequence::restart() {
 void WriteAllSequence::finish(ProtocolEvents::Outcome outcome) {
     timeSend_->stop();
     running_ = false;
+    // However the sequence ends, the bar ends empty, and nothing still on the line changes it or the
+    // texts afterwards.
+    sender_.silenceFramesInFlight();
+    emit events_.progressValueChanged(0);
     const QString stopped = QStringLiteral("Systemdaten schreiben abgebrochen: ");
     QString rejection;
     switch (outcome) {

@@ -55,6 +55,7 @@ private:
     SystemModel& model_;
     Transfers& transfers_;
     LineSender& sender_;
+    const Timeline& timeline_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timeSend_;
     int intervalMs_ = 500;

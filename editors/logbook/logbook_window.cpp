@@ -97,13 +97,10 @@ void LogbookWindow::load() {
                                     QString::number(file_dialogs::kCancelled));
         return;
     }
-    std::variant<logbook_file::Entries, logbook_file::LoadError> read =
-        logbook_file::read(path, model_.logbuchdaten);
-    if (const auto* error = std::get_if<logbook_file::LoadError>(&read)) {
+    if (const std::optional<logbook_file::LoadError> error = logbook_file::load(model_, path)) {
         prompts().message(this, error->message);
         return;
     }
-    model_.logbuchdaten = std::get<logbook_file::Entries>(std::move(read));
     fillGrid();
 }
 

@@ -229,8 +229,7 @@ void MacroEditor::alle_loeschen() {
 }
 
 void MacroEditor::datei_waehlen() {
-    if (table_file_commands::load(*this, model_.programmpfad, kFileFilter, model_.makrodaten,
-                                  macro_file::read, *c_.currentFile))
+    if (table_file_commands::load(*this, model_, kFileFilter, macro_file::load, *c_.currentFile))
         ansicht_aktualisieren();
 }
 

@@ -154,8 +154,7 @@ void SwitchingTimeEditor::wochentage() {
 }
 
 void SwitchingTimeEditor::dateiWaehlen() {
-    if (!table_file_commands::load(*this, model_.programmpfad, kFileFilter, model_.gongzeiten,
-                                   switching_time_file::read, *c_.currentFile))
+    if (!table_file_commands::load(*this, model_, kFileFilter, switching_time_file::load, *c_.currentFile))
         return;
     endEditing();
     showGrid();

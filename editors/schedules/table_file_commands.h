@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/files/whole_file.h"
+#include "core/model/system_model.h"
 
 #include <QLabel>
 #include <QString>
 #include <optional>
-#include <variant>
 
 class QWidget;
 
@@ -19,22 +19,19 @@ QString askSavePath(QWidget& window, const QString& folder, const QString& filte
 void report(QWidget& window, const QString& message);
 void reportSaveError(QWidget& window, const FileSaveError& error);
 
-// read(path, table) gives the new table or an error with a German message. True when the table was
-// replaced.
-template <typename Table, typename Read>
-bool load(QWidget& window, const QString& folder, const QString& filter, Table& table, Read read,
-          QLabel& currentFile) {
-    const QString path = askOpenPath(window, folder, filter);
+// load(model, path) takes the file over into the model or gives an error with a German message. True
+// when it was taken over.
+template <typename Load>
+bool load(QWidget& window, SystemModel& model, const QString& filter, Load load, QLabel& currentFile) {
+    const QString path = askOpenPath(window, model.programmpfad, filter);
     if (path.isEmpty())
         return false;
-    auto result = read(path, table);
-    if (const auto* loaded = std::get_if<Table>(&result)) {
-        table = *loaded;
-        currentFile.setText(path);
-        return true;
+    if (const auto error = load(model, path)) {
+        report(window, error->message);
+        return false;
     }
-    report(window, std::get<1>(result).message);
-    return false;
+    currentFile.setText(path);
+    return true;
 }
 
 // save(table, path) gives an error or nothing.

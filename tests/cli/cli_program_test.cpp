@@ -1,6 +1,7 @@
 #include "cli/transfer_sizes.h"
 #include "cli_harness.h"
 #include "core/files/logbook_file.h"
+#include "support/raw_link.h"
 #include "support/simulator_process.h"
 
 #include <QTemporaryDir>
@@ -152,7 +153,8 @@ TEST(CliProgram, AFailedReadLeavesTheFileAsItWas) {
     }
 }
 
-// The simulated unit drops the line at the first byte it gets, so a run that sends anything ends it.
+// The simulated unit has room for one login and its answer and drops the line at the next byte: after
+// a run that sent anything, the test's own login gets no answer.
 TEST(CliProgram, NothingIsSentUntilArgumentsFilesAndCodeAreGood) {
     QTemporaryDir folder;
     const QString good = folder.filePath(QStringLiteral("gut.cfg"));
@@ -198,19 +200,24 @@ TEST(CliProgram, NothingIsSentUntilArgumentsFilesAndCodeAreGood) {
          "Schnittstelle prüfen!",
          false},
     };
+    const QByteArray login = frames::loginFrame(kLevel4);
+    const qsizetype oneLogin = login.size() + frames::responseFrameLength(frames::befehl_steuer) + 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("1")});
+        SimulatorProcess simulator({QStringLiteral("--hangup-after"), QString::number(oneLogin)});
         ASSERT_TRUE(simulator.started());
         const ProgramRun run = runProgram(c.withPort ? onPort(simulator, c.arguments) : c.arguments, c.code);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
-        EXPECT_FALSE(simulator.waitForExit(300)) << "the unit got a byte";
+        RawLink link;
+        ASSERT_TRUE(link.open(simulator.linkPath())) << "the unit got a byte";
+        EXPECT_EQ(link.statusFor(login), 4) << "the unit got a byte";
         EXPECT_FALSE(QFileInfo::exists(out));
     }
 
-    // The same line does notice a run that sends: the login drops it, and the tool ends with 3.
+    // A line that drops at the first byte notices a run that sends: the login drops it, and the tool
+    // ends with 3.
     SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("1")});
     ASSERT_TRUE(simulator.started());
     const ProgramRun run = runProgram(onPort(simulator, {QStringLiteral("write"), good}), kLevel4);

@@ -1,14 +1,13 @@
 #include "core/demo/demo_installation.h"
 #include "core/files/config_file.h"
 #include "support/demo_images.h"
+#include "support/device_link.h"
 #include "support/model_parts.h"
 #include "support/scaled_timeline.h"
 #include "support/simulated_manager.h"
 #include "support/simulator_process.h"
 #include "support/write_all_image.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every fault the line or the unit can bring, one row each, against the simulated unit through the
@@ -86,8 +85,9 @@ bool isWrite(Action action) {
     return action == WriteAll || action == WriteAllWithCommands;
 }
 
-// The write-all runs on a faster clock, as its ticks and line time would take a minute. Answers come at
-// the real pace, so that only the injected pause can exceed the 1000 ms between two bytes.
+// The write-all runs on a faster clock, as its ticks and line time would take a minute. The waits on the
+// unit stay real, so that only the injected faults can exceed the 1000 ms between two bytes or the ten
+// ticks for an acknowledgement.
 int speedUp(Action action) {
     return isWrite(action) ? 20 : 1;
 }
@@ -114,20 +114,6 @@ unsigned mayChangeWhenNotTaken(Action action) {
         return kSwitchingTimes;
     return isWrite(action) ? kUnits : 0u;
 }
-
-// The device path the program's port uses: a link that can point at a new simulator once the old one
-// has gone, as a replugged adapter comes back under its name.
-class DeviceLink {
-public:
-    QString path() const { return folder_.filePath(QStringLiteral("cu")); }
-    bool pointAt(const SimulatorProcess& simulator) {
-        QFile::remove(path());
-        return simulator.started() && QFile::link(simulator.slavePath(), path());
-    }
-
-private:
-    QTemporaryDir folder_;
-};
 
 bool start(SimulatedManager& manager, Action action) {
     Transfers& transfers = manager.session().transfers();
@@ -220,7 +206,7 @@ TEST_P(FaultMatrix, ReactsAsTheRulesSayAndTheNextTransferWorks) {
     DeviceLink device;
     auto simulator = std::make_unique<SimulatorProcess>(c.faults);
     ASSERT_TRUE(device.pointAt(*simulator));
-    ScaledTimeline timeline(speedUp(c.action));
+    ScaledTimeline timeline(speedUp(c.action), ScaledTimeline::UnitWaits::Real);
     SimulatedManager manager(device.path(), timeline);
     if (isWrite(c.action)) {
         config_file::Loaded file;

@@ -59,7 +59,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
 
         SimulatorProcess simulator(c.faults);
         ASSERT_TRUE(simulator.started());
-        ScaledTimeline timeline(kWriteAllSpeedUp);
+        ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
         SimulatedManager manager(simulator.linkPath(), timeline);
         auto loaded = config_file::read(file, manager.model.systemdaten);
         ASSERT_TRUE(std::holds_alternative<config_file::Loaded>(loaded));
@@ -97,7 +97,7 @@ TEST(ProtocolAgainstSimulatedUnit, WriteAllOfAFileLandsByteForByte) {
 TEST(ProtocolAgainstSimulatedUnit, ALostAcknowledgementAbandonsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--drop-ack"), QStringLiteral("3")});
     ASSERT_TRUE(simulator.started());
-    ScaledTimeline timeline(kWriteAllSpeedUp);
+    ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
     SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());
@@ -117,9 +117,18 @@ TEST(ProtocolAgainstSimulatedUnit, ACorruptedOrInterruptedAnswerChangesNothing) 
         const SystemModel untouched;
         ASSERT_TRUE(manager.login(demo::kLevel4Code));
         ASSERT_TRUE(manager.readAll());
-        // Switching times first, then the system data: bad, or abandoned at the pause and never complete.
-        ASSERT_TRUE(waitUntil([&] { return manager.responded(frames::befehl_gongzeiten); }, 5000));
-        waitUntil([&] { return manager.responses.size() >= 2; }, 4000);
+        // Switching times first, then the system data: bad, or abandoned at the pause. It is over once
+        // every byte the unit sends (the login's answer too) is in and the receiver is idle again.
+        const qint64 answers = frames::responseFrameLength(frames::befehl_steuer) +
+                               frames::responseFrameLength(frames::befehl_gongzeiten) +
+                               frames::responseFrameLength(frames::befehl_systemdaten);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return manager.bytesReceived == answers &&
+                       manager.session().receiver().empfangs_status() == 0;
+            },
+            10000));
+        EXPECT_TRUE(manager.responded(frames::befehl_gongzeiten));
         EXPECT_FALSE(manager.responses.contains(std::make_pair(int(frames::befehl_systemdaten), true)));
         EXPECT_EQ(differences(manager.model.systemdaten, untouched.systemdaten), QList<int>{});
         EXPECT_EQ(manager.model.gongzeiten, demoInstallation().gongzeiten) << "their own answer was good";
@@ -131,7 +140,7 @@ TEST(ProtocolAgainstSimulatedUnit, ACorruptedOrInterruptedAnswerChangesNothing) 
 TEST(ProtocolAgainstSimulatedUnit, TheUnitVanishingMidTransferEndsTheWrite) {
     SimulatorProcess simulator({QStringLiteral("--hangup-after"), QStringLiteral("30000")});
     ASSERT_TRUE(simulator.started());
-    ScaledTimeline timeline(kWriteAllSpeedUp);
+    ScaledTimeline timeline(kWriteAllSpeedUp, ScaledTimeline::UnitWaits::Real);
     SimulatedManager manager(simulator.linkPath(), timeline);
     ASSERT_TRUE(manager.login(demo::kLevel4Code));
     ASSERT_TRUE(manager.writeAll());

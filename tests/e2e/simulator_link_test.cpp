@@ -3,8 +3,8 @@
 #include "core/files/whole_file.h"
 #include "core/model/image_layout.h"
 #include "core/model/system_model.h"
-#include "e2e/raw_link.h"
 #include "support/demo_images.h"
+#include "support/raw_link.h"
 #include "support/simulator_process.h"
 
 #include <QTemporaryDir>
@@ -163,32 +163,40 @@ TEST(SimulatedUnit, CorruptedAnswerArrivesWholeWithAWrongChecksum) {
               region(demoInstallation().systemdaten, layout::kReceivedFirst, layout::kReceivedLast));
 }
 
+struct Pause {
+    qint64 ms = 0;
+    qsizetype bytesBefore = 0; // counted from the first delivery looked at
+};
+
+// The longest pause between two deliveries from the first-th on.
+Pause longestPause(const QList<RawLink::Arrival>& arrivals, qsizetype first = 0) {
+    Pause longest;
+    qsizetype bytes = first < arrivals.size() ? arrivals[first].bytes : 0;
+    for (qsizetype i = first + 1; i < arrivals.size(); ++i) {
+        const qint64 pause = arrivals[i].atMs - arrivals[i - 1].atMs;
+        if (pause > longest.ms)
+            longest = {pause, bytes};
+        bytes += arrivals[i].bytes;
+    }
+    return longest;
+}
+
 TEST(SimulatedUnit, GapPausesTheFirstLongAnswerOnce) {
+    // The pause is 1.5 s; a stall of the machine as long as that is not to be expected.
+    constexpr qint64 kGapMs = 1400;
     Line line({QStringLiteral("--gap-at"), QStringLiteral("1000")});
     ASSERT_TRUE(line.connected);
     ASSERT_EQ(line.login(), 4);
     line.link.send(frames::controlFrame(Control::RequestSystemData));
     ASSERT_TRUE(line.link.nextAnswer(10000));
-    qsizetype before = 0;
-    qint64 longestPause = 0;
-    const QList<RawLink::Arrival>& arrivals = line.link.arrivals();
-    for (qsizetype i = 1; i < arrivals.size(); ++i) {
-        const qint64 pause = arrivals[i].atMs - arrivals[i - 1].atMs;
-        if (pause > longestPause) {
-            longestPause = pause;
-            before = 0;
-            for (qsizetype k = 0; k < i; ++k)
-                before += arrivals[k].bytes;
-        }
-    }
-    EXPECT_GE(longestPause, 1400);
-    EXPECT_EQ(before, 4 + 1000) << "the acknowledgement of the login, then 1000 bytes of the answer";
-    // Only once: the next answer flows without a pause.
+    const Pause gap = longestPause(line.link.arrivals());
+    EXPECT_GE(gap.ms, kGapMs);
+    EXPECT_EQ(gap.bytesBefore, 4 + 1000) << "the acknowledgement of the login, then 1000 bytes of the answer";
+    // Only once: the next answer comes whole without such a pause.
+    const qsizetype firstOfNext = line.link.arrivals().size();
     line.link.send(frames::controlFrame(Control::RequestSystemData));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(line.link.nextAnswer());
-    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(line.link.nextAnswer(10000));
+    EXPECT_LT(longestPause(line.link.arrivals(), firstOfNext).ms, kGapMs);
 }
 
 TEST(SimulatedUnit, NoiseBetweenAnswersIsSkippedByAProperReceiver) {

@@ -9,6 +9,10 @@
 class ManualTimeline : public Timeline {
 public:
     qint64 nowMs() const override { return now_; }
+    // As a timeline whose pacing runs `scale` times faster than real time while the waits on the unit
+    // stay real (see ScaledTimeline).
+    void setUnitWaitScale(int scale) { unitWaitScale_ = scale; }
+    int unitWaitScale() const override { return unitWaitScale_; }
 
     std::unique_ptr<Timer> createTimer(std::function<void()> onExpiry) override {
         return std::make_unique<ManualTimer>(*this, std::move(onExpiry));
@@ -60,5 +64,6 @@ private:
     }
 
     qint64 now_ = 0;
+    int unitWaitScale_ = 1;
     std::vector<ManualTimer*> timers_;
 };

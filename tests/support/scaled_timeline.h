@@ -9,12 +9,20 @@
 // The program's timeline run `factor` times faster: real timers on the event loop, every interval
 // divided, the clock multiplied. End-to-end tests of the paced transfers (write-all waits for the line
 // time of every frame and ticks every 500 ms) then take seconds instead of a minute, in the same order
-// of events. Keep receiving under the real timeline: a faster inter-byte time-out would mistake an
-// ordinary scheduling delay for a lost byte.
+// of events.
+//
+// The simulated unit answers at its own pace, not faster. With UnitWaits::Real the protocol's waits on
+// it (1000 ms between two bytes of an answer, ten ticks for an acknowledgement, the guard's margin) stay
+// real time, so a short stall of a loaded machine is not taken for a lost byte or a unit that never
+// answers. UnitWaits::Scaled speeds those up as well, for a caller that times the sequence's own wait
+// on the scaled clock.
 class ScaledTimeline : public Timeline {
 public:
-    explicit ScaledTimeline(int factor)
-        : factor_(factor) {
+    enum class UnitWaits { Scaled, Real };
+
+    explicit ScaledTimeline(int factor, UnitWaits unitWaits = UnitWaits::Scaled)
+        : factor_(factor)
+        , unitWaits_(unitWaits) {
         clock_.start();
     }
 
@@ -23,6 +31,8 @@ public:
     std::unique_ptr<Timer> createTimer(std::function<void()> onExpiry) override {
         return std::make_unique<ScaledTimer>(factor_, std::move(onExpiry));
     }
+
+    int unitWaitScale() const override { return unitWaits_ == UnitWaits::Real ? factor_ : 1; }
 
 private:
     class ScaledTimer : public Timer {
@@ -42,5 +52,6 @@ private:
     };
 
     int factor_;
+    UnitWaits unitWaits_;
     QElapsedTimer clock_;
 };

@@ -42,6 +42,8 @@ public:
         for (auto shown : {&ProtocolEvents::meldungChanged, &ProtocolEvents::serAktivChanged})
             QObject::connect(&events, shown, [this](const QString& text) { statusTexts << text; });
         QObject::connect(&port_, &ComPort::connectionLost, [this] { lost = true; });
+        QObject::connect(&port_.device(), &SerialDevice::bytesReceived,
+                         [this](const QByteArray& bytes) { bytesReceived += bytes.size(); });
     }
 
     // True once this login has been acknowledged with a level.
@@ -83,6 +85,7 @@ public:
     QStringList statusTexts; // `meldung` and `ser_aktiv` as they were shown, in order
     std::optional<Outcome> finished;
     bool lost = false;
+    qint64 bytesReceived = 0;
 
 private:
     ComPort port_;

@@ -108,20 +108,26 @@ TEST_F(ReceiverTest, WriteAllMenuIsDisabledByInputAndEnabledAfterEachProcessedFr
 }
 
 TEST_F(ReceiverTest, AGapOfOneSecondInsideAFrameDropsItSilently) {
-    receive(hex("F2E001"));
-    timeline.advance(999);
-    receive(hex("D3"));
-    EXPECT_TRUE(model.quittung_ok);
+    // Also a second of real time where the pacing runs faster: the unit sends no faster for that.
+    for (const int scale : {1, 20}) {
+        SCOPED_TRACE(scale);
+        timeline.setUnitWaitScale(scale);
+        model.quittung_ok = false;
+        receive(hex("F2E001"));
+        timeline.advance(999 * scale);
+        receive(hex("D3"));
+        EXPECT_TRUE(model.quittung_ok);
 
-    model.quittung_ok = false;
-    receive(hex("F2E001"));
-    timeline.advance(1000);
-    receive(hex("D3"));
-    EXPECT_FALSE(model.quittung_ok);
-    EXPECT_EQ(session->receiver().empfangs_status(), 0);
-    receive(hex("F2E001D3"));
-    EXPECT_TRUE(model.quittung_ok);
-    EXPECT_TRUE(log.meldung.isEmpty());
+        model.quittung_ok = false;
+        receive(hex("F2E001"));
+        timeline.advance(1000 * scale);
+        receive(hex("D3"));
+        EXPECT_FALSE(model.quittung_ok);
+        EXPECT_EQ(session->receiver().empfangs_status(), 0);
+        receive(hex("F2E001D3"));
+        EXPECT_TRUE(model.quittung_ok);
+        EXPECT_TRUE(log.meldung.isEmpty());
+    }
 }
 
 TEST_F(ReceiverTest, AFrameCutOffWithItsConnectionIsNotContinuedByTheNextOne) {

@@ -125,26 +125,31 @@ TEST_F(TransferGuardTest, AnAnswerThatNeverComesHoldsTheLineForABoundedTime) {
         {"read all", [](Transfers& t) { return t.readAll(); }, 10, 1027 + 51971, 5000},
     };
     logIn();
-    for (const Case& c : cases) {
-        // A silent unit is given up after the margin; a peer that never stops sending junk once the
-        // answer's line time and the margin have passed.
-        for (const bool streaming : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (streaming ? ", streaming peer" : ", silent unit"));
-            const qint64 sentAt = timeline.nowMs();
-            ASSERT_TRUE(c.start(session->transfers()));
-            drainPort();
-            // The sender sees the frame gone at its next look, within 100 ms.
-            const qint64 end =
-                sentAt + lineMs(c.frameBytes) + (streaming ? lineMs(c.answerBytes) : 0) + c.marginMs;
-            // A caller that cannot rely on the port passing the frame on ends at the full time anyway.
-            EXPECT_NEAR(guard().answersDueByMs(),
-                        sentAt + lineMs(c.frameBytes) + lineMs(c.answerBytes) + c.marginMs, 2);
-            passTime(end - 50, streaming);
-            EXPECT_TRUE(guard().busy());
-            passTime(end + 150, streaming);
-            EXPECT_FALSE(guard().busy());
+    // Where the pacing runs faster than real time, the unit's margin stays real.
+    for (const int scale : {1, 20})
+        for (const Case& c : cases) {
+            // A silent unit is given up after the margin; a peer that never stops sending junk once the
+            // answer's line time and the margin have passed.
+            for (const bool streaming : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (streaming ? ", streaming peer" : ", silent unit") +
+                             ", scale " + std::to_string(scale));
+                timeline.setUnitWaitScale(scale);
+                const int marginMs = c.marginMs * scale;
+                const qint64 sentAt = timeline.nowMs();
+                ASSERT_TRUE(c.start(session->transfers()));
+                drainPort();
+                // The sender sees the frame gone at its next look, within 100 ms.
+                const qint64 end =
+                    sentAt + lineMs(c.frameBytes) + (streaming ? lineMs(c.answerBytes) : 0) + marginMs;
+                // A caller that cannot rely on the port passing the frame on ends at the full time anyway.
+                EXPECT_NEAR(guard().answersDueByMs(),
+                            sentAt + lineMs(c.frameBytes) + lineMs(c.answerBytes) + marginMs, 2);
+                passTime(end - 50, streaming);
+                EXPECT_TRUE(guard().busy());
+                passTime(end + 150, streaming);
+                EXPECT_FALSE(guard().busy());
+            }
         }
-    }
 }
 
 TEST_F(TransferGuardTest, AWriteAllHoldsTheLineFromItsStartToItsEnd) {
@@ -165,6 +170,19 @@ TEST_F(TransferGuardTest, AWriteAllHoldsTheLineFromItsStartToItsEnd) {
     EXPECT_EQ(log.notices.count(kWait), ticks);
 
     drainPort();
+    EXPECT_TRUE(session->transfers().readAll());
+}
+TEST_F(TransferGuardTest, AWriteAllThatGaveUpWaitsForNoAnswerAnyMore) {
+    // The sequence gives up ten ticks after the frame left the line, a little before the guard's own
+    // margin would end: the user, told that it stopped, must not be asked to wait.
+    logIn();
+    ASSERT_TRUE(session->writeAll().begin([] { return true; }));
+    for (int tick = 0; tick < 400 && session->writeAll().running(); ++tick) {
+        drainPort();
+        timeline.advance(session->writeAll().intervalMs());
+    }
+    ASSERT_EQ(log.outcomes, QList<ProtocolEvents::Outcome>{ProtocolEvents::Outcome::NoAcknowledgement});
+    EXPECT_FALSE(guard().busy());
     EXPECT_TRUE(session->transfers().readAll());
 }
 } // namespace

@@ -213,6 +213,45 @@ TEST_F(TransfersTest, ProgressFollowsTheBytesThatLeftTheLineNotThoseHandedOver) 
     EXPECT_EQ(log.serAktiv.last(), QStringLiteral("Sende Gruppendaten OK"));
 }
 
+TEST_F(TransfersTest, TheAnswerSettlesTheBarAndTheTextOfItsFrameAtOnce) {
+    // A unit behind a faster line or a buffering adapter answers before the frame's line time has
+    // passed: nothing of the frame may come after its answer.
+    struct Case {
+        const char* name;
+        std::function<bool(Transfers&)> send;
+        int barAtTheAnswer;
+        QStringList serAktiv;
+    };
+    const Case cases[] = {
+        {"groups",
+         [](Transfers& t) { return t.sendGroups(); },
+         0,
+         {"Sende Gruppendaten", "Sende Gruppendaten OK"}},
+        {"macros",
+         [](Transfers& t) { return t.sendMacros(); },
+         0,
+         {"Sende Makrodaten", "Sende Makrodaten OK"}},
+        {"tolerances", [](Transfers& t) { return t.sendTolerances(); }, 512, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        ASSERT_TRUE(c.send(transfers()));
+        timeline.advance(1000);
+        acknowledge(frames::Status::Ok); // the port still holds the frame: an answer to something earlier
+        EXPECT_EQ(log.serAktiv, c.serAktiv.mid(0, 1));
+        drainPort();
+        acknowledge(frames::Status::Ok);
+        EXPECT_EQ(log.serAktiv, c.serAktiv);
+        EXPECT_EQ(log.progressValues.last(), c.barAtTheAnswer);
+        EXPECT_TRUE(session->sender().lineIdle());
+        const EventLog atTheAnswer = log;
+        timeline.advance(20000);
+        EXPECT_EQ(log.progressValues, atTheAnswer.progressValues);
+        EXPECT_EQ(log.serAktiv, atTheAnswer.serAktiv);
+    }
+}
+
 TEST_F(TransfersTest, AFrameCutOffByAClosedPortNeverReportsSuccess) {
     logIn();
     EXPECT_TRUE(transfers().sendGroups());

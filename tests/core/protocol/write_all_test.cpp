@@ -224,30 +224,81 @@ TEST_F(WriteAllTest, AFrameRejectedThreeTimesStopsTheSequenceWithoutTheEndComman
     }
 }
 
-TEST_F(WriteAllTest, TenSilentTicksAfterTheFrameLeftAbandonTheSequenceAndSaySo) {
-    logIn();
-    ASSERT_TRUE(begin());
-    answerNewFrames(acceptAll);
-    timeline.advance(500); // CU1 goes out: 21758 bytes need 22665 ms on the line
-    ASSERT_EQ(kinds().last(), kCu1);
-    timeline.advance(60000);
-    EXPECT_TRUE(session->writeAll().running()) << "the port still holds the frame";
-    EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
+TEST_F(WriteAllTest, EveryEndLeavesTheBarEmptyAndNothingStillOnTheLineChangesItOrTheTexts) {
+    // The unit answers every frame at once, long before the line time of the larger ones has passed.
+    const auto atRow5 = [](std::optional<Status> status) -> Answer {
+        return [status](const QByteArray& frame) { return kindOf(frame) == row(5) ? status : Status::Ok; };
+    };
+    struct Case {
+        const char* name;
+        Answer answer;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"completed", acceptAll, Outcome::Completed},
+        {"no acknowledgement", atRow5(std::nullopt), Outcome::NoAcknowledgement},
+        {"rejected", atRow5(Status::Error), Outcome::Rejected},
+        {"not logged in", atRow5(Status::NotLoggedIn), Outcome::NotLoggedIn},
+        {"port lost",
+         [this](const QByteArray& frame) -> std::optional<Status> {
+             if (!(kindOf(frame) == row(5)))
+                 return Status::Ok;
+             device->vanish();
+             return std::nullopt;
+         },
+         Outcome::PortClosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        port->open();
+        logIn();
+        device->writes.clear();
+        answered_ = 0;
+        ASSERT_TRUE(begin());
+        runUnit(c.answer);
+        ASSERT_EQ(log.outcomes, QList<Outcome>{c.outcome});
+        EXPECT_EQ(log.progressValues.last(), 0);
+        const EventLog atTheEnd = log;
+        timeline.advance(60000);
+        EXPECT_EQ(log.progressValues, atTheEnd.progressValues);
+        EXPECT_EQ(log.progressMaxima, atTheEnd.progressMaxima);
+        EXPECT_EQ(log.serAktiv, atTheEnd.serAktiv);
+        EXPECT_EQ(log.meldung, atTheEnd.meldung);
+    }
+}
 
-    drainPort(); // the port passed it on just now; the line still needs its time from 500 ms on
-    timeline.advance(500);
-    EXPECT_EQ(session->writeAll().warte_zaehler(), 1);
-    timeline.advance(4000);
-    EXPECT_TRUE(session->writeAll().running());
-    EXPECT_EQ(session->writeAll().warte_zaehler(), 9);
-    timeline.advance(500);
-    EXPECT_FALSE(session->writeAll().running());
-    EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
-    EXPECT_EQ(log.outcomes, QList<Outcome>{Outcome::NoAcknowledgement});
-    EXPECT_EQ(log.serAktiv.last(),
-              QStringLiteral("Systemdaten schreiben abgebrochen: keine Quittung bei CU1"));
-    EXPECT_TRUE(log.notices.isEmpty());
-    EXPECT_EQ(session->writeAll().sende_schritt(), QStringLiteral("CU2"));
+TEST_F(WriteAllTest, TenSilentTicksAfterTheFrameLeftAbandonTheSequenceAndSaySo) {
+    // Where the ticks are paced faster than real time, the unit still gets ten ticks of real time.
+    for (const int scale : {1, 20}) {
+        SCOPED_TRACE(scale);
+        timeline.setUnitWaitScale(scale);
+        logIn();
+        device->writes.clear();
+        answered_ = 0;
+        ASSERT_TRUE(begin());
+        answerNewFrames(acceptAll);
+        timeline.advance(500); // CU1 goes out: 21758 bytes need 22665 ms on the line
+        ASSERT_EQ(kinds().last(), kCu1);
+        timeline.advance(60000);
+        EXPECT_TRUE(session->writeAll().running()) << "the port still holds the frame";
+        EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
+
+        drainPort(); // the port passed it on just now; the line still needs its time from 500 ms on
+        timeline.advance(500);
+        EXPECT_EQ(session->writeAll().warte_zaehler(), 1);
+        const int ticks = WriteAllSequence::kWaitingTicks * scale;
+        timeline.advance((ticks - 2) * 500);
+        EXPECT_TRUE(session->writeAll().running());
+        EXPECT_EQ(session->writeAll().warte_zaehler(), ticks - 1);
+        timeline.advance(500);
+        EXPECT_FALSE(session->writeAll().running());
+        EXPECT_EQ(session->writeAll().warte_zaehler(), 0);
+        EXPECT_EQ(log.outcomes, QList<Outcome>{Outcome::NoAcknowledgement});
+        EXPECT_EQ(log.serAktiv.last(),
+                  QStringLiteral("Systemdaten schreiben abgebrochen: keine Quittung bei CU1"));
+        EXPECT_TRUE(log.notices.isEmpty());
+        EXPECT_EQ(session->writeAll().sende_schritt(), QStringLiteral("CU2"));
+    }
 }
 
 TEST_F(WriteAllTest, WaitingTicksBeforeTheLineTimeHasPassedDoNotCount) {

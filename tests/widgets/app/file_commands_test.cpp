@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "core/files/config_file.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ private slots:
         w->setMeldung(QString());
         fillInstallation(*w);
         w->model().makrodaten(1, 1) = 42; // an edit not yet packed into the image
-        const SystemImage image = w->model().systemdaten;
+        const SystemModel before = w->model();
 
         write(path("kaputt.cfg"), " 8704  1 \r\n 8705  2 \r\n 8706  256 \r\n");
         openFile(*w, prompts, path("kaputt.cfg"));
@@ -113,8 +114,7 @@ private slots:
         QVERIFY(prompts.messages[0].contains(QStringLiteral("Zeile 3")));
         QCOMPARE(label1(*w), path("gut.cfg"));
         QVERIFY(meldung(*w).isEmpty());
-        QVERIFY(w->model().systemdaten == image);
-        QCOMPARE(w->model().makrodaten(1, 1), 42);
+        QCOMPARE(differingParts(w->model(), before), 0u);
     }
 
     void shortFileLoadsItsLinesUnpacksAndSaysHowMany() {

@@ -3,6 +3,7 @@
 #include "editors/logbook/logbook_window.h"
 #include "support/editor_driver.h"
 #include "support/grid_pointer.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "ui/grid_table.h"
 #include "ui/twips.h"
@@ -145,13 +146,13 @@ private slots:
         QVERIFY(!saveWholeFile(path("kurz.log"), lines.mid(0, 239).join('\n') + '\n'));
 
         setEntry(model_, 9, kReset);
-        const auto before = model_.logbuchdaten;
+        const SystemModel before = model_;
         open();
         prompts_->nextFileName = file.isEmpty() ? QString() : path(qPrintable(file));
         ui_->trigger("Action_Logbuch_Laden");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY2(prompts_->messages.first().contains(message), qPrintable(prompts_->messages.first()));
-        QVERIFY(model_.logbuchdaten == before);
+        QCOMPARE(differingParts(model_, before), 0u);
         QCOMPARE(shownRows(grid()), QList<int>{9});
     }
 

@@ -4,6 +4,7 @@
 #include "support/demo_images.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/window_fixture.h"
 #include "ui/code_list.h"
@@ -408,7 +409,7 @@ private slots:
         editor_->findChild<QAction*>("Action_Makros_datei_waehlen")->trigger();
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages[0].contains(QStringLiteral("Zeile 2")));
-        QVERIFY(model_.makrodaten == loaded.makrodaten);
+        QCOMPARE(differingParts(model_, loaded), 0u);
 
         // A cancelled dialog does nothing.
         prompts_->nextFileName.clear();

@@ -5,6 +5,7 @@
 #include "support/demo_images.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/window_fixture.h"
 #include "support/xlsx_cells.h"
@@ -274,7 +275,7 @@ private slots:
         ui_->trigger("Action_Gong_Schaltzeiten_oeffnen");
         QCOMPARE(prompts_->messages.size(), 1);
         QVERIFY(prompts_->messages[0].contains(QStringLiteral("Zeile 129")));
-        QVERIFY(model_.gongzeiten == cleared.gongzeiten);
+        QCOMPARE(differingParts(model_, cleared), 0u);
     }
 
     void clearedScheduleFileHas256FreeLines() {
