@@ -195,9 +195,11 @@ ExitStatus UnitLink::writeAll() {
         return refusedBeforeSending();
     // The sequence gives up by itself ten ticks after a frame has left the line without an answer. A
     // frame that the port never passes on keeps it from counting, so each frame gets its line time and
-    // those ticks, and one more for the tick that sends and one for the tick that notices.
+    // those ticks, and one more for the tick that sends and one for the tick that notices. The ticks it
+    // waits on the unit count in the unit's time, as the sequence counts them.
     const auto stalled = [this] {
-        const int sequenceWaitMs = (WriteAllSequence::kWaitingTicks + 2) * session_.writeAll().intervalMs();
+        const int waitingTicks = WriteAllSequence::kWaitingTicks * timeline_.unitWaitScale();
+        const int sequenceWaitMs = (waitingTicks + 2) * session_.writeAll().intervalMs();
         return timeline_.nowMs() >= session_.sender().lineFreeAtMs() + sequenceWaitMs;
     };
     const WaitEnd end = waitFor([this] { return writeAllOutcome_.has_value(); }, stalled);

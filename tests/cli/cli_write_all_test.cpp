@@ -9,7 +9,8 @@
 
 // "write" runs the write-all sequence at its real pace: a tick of 500 ms per frame and the line time
 // of 50 kB, about a minute. Here the tool runs in-process on a clock ten times faster, against the
-// simulated unit through the real serial stack; the order of events stays the same.
+// simulated unit through the real serial stack; the order of events stays the same. The waits on the
+// unit stay in real time, so a loaded machine's stall is not taken for a silent unit.
 namespace {
 constexpr int kSpeedUp = 10;
 
@@ -34,7 +35,7 @@ WriteRun writeFile(const SystemImage& image, const QString& code, const QStringL
     EXPECT_FALSE(saveWholeFile(file, config_file::format(image)));
     SimulatorProcess simulator(faults);
     EXPECT_TRUE(simulator.started());
-    ScaledTimeline timeline(kSpeedUp);
+    ScaledTimeline timeline(kSpeedUp, ScaledTimeline::UnitWaits::Real);
     RecordingConsole console;
     CliContext context{timeline, console, [code] { return std::optional<QString>(code); }, {}};
     const ExitStatus status =
