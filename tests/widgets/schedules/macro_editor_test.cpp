@@ -119,6 +119,9 @@ private slots:
         // Values no list can show: a volume of 50 with a zone action, audio zone 20, an unknown type.
         QTest::newRow("outside the lists") << Fields{12, 0, 20, 1, 0, 0, 0, 0, 0, 0, 9, 7, 50, 0, 0, 0};
         QTest::newRow("unknown action") << Fields{20, 0, 3, 1, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0};
+        // A macro file may hold any byte in field 4; the unit may send one in field 9.
+        QTest::newRow("contact and voice alarm neither 0 nor 1")
+            << Fields{1, 90, 2, 2, 30, 3, 0, 12, 255, 3, 4, 1, 72, 0, 0, 0};
     }
 
     void unchangedTakeOverKeepsAllSixteenFields() {
@@ -148,23 +151,32 @@ private slots:
         QCOMPARE(field(13)->currentText(), QStringLiteral("50 ?"));
     }
 
-    void contactBoxIsTickedForZero_data() {
+    void flagBoxesShowTheirFieldAndAClickStoresTheOtherState_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("field");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<bool>("ticked");
-        QTest::newRow("0 reacts to off too") << 0 << true;
-        QTest::newRow("1 does not") << 1 << false;
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("storedAfterAClick");
+        QTest::newRow("contact 0 reacts to off too") << "kontakt" << 4 << 0 << "an" << 1;
+        QTest::newRow("contact 1 does not") << "kontakt" << 4 << 1 << "aus" << 0;
+        QTest::newRow("contact 2 is neither") << "kontakt" << 4 << 2 << "teils" << 0;
+        QTest::newRow("voice alarm 1") << "Sprachalarm" << 9 << 1 << "an" << 0;
+        QTest::newRow("voice alarm 0") << "Sprachalarm" << 9 << 0 << "aus" << 1;
+        QTest::newRow("voice alarm 255 is neither") << "Sprachalarm" << 9 << 255 << "teils" << 1;
     }
 
-    void contactBoxIsTickedForZero() {
+    void flagBoxesShowTheirFieldAndAClickStoresTheOtherState() {
+        QFETCH(QString, box);
+        QFETCH(int, field);
         QFETCH(int, stored);
-        QFETCH(bool, ticked);
-        model_.makrodaten(2, 4) = static_cast<std::uint8_t>(stored);
+        QFETCH(QString, shown);
+        QFETCH(int, storedAfterAClick);
+        model_.makrodaten(2, field) = static_cast<std::uint8_t>(stored);
         choose(2);
-        auto* contact = ui_->control<QCheckBox>("kontakt");
-        QCOMPARE(contact->isChecked(), ticked);
-        contact->click();
+        QCOMPARE(ui_->shown({box}), QStringList{box + "=" + shown});
+        ui_->control<QCheckBox>(box)->click();
         takeOver();
-        QCOMPARE(model_.makrodaten(2, 4), 1 - stored);
+        QCOMPARE(model_.makrodaten(2, field), storedAfterAClick);
         QVERIFY(ui_->control<QLabel>("Label_Makros_4")->toolTip().contains(QStringLiteral("Eingang aus")));
     }
 
