@@ -227,12 +227,22 @@ void MacroEditor::alle_loeschen() {
         for (int f = 1; f <= layout::kMacroBytes; ++f)
             field(m, f) = 0;
     ansicht_aktualisieren();
+    showCurrentMacroAgain();
 }
 
 void MacroEditor::datei_waehlen() {
-    if (table_file_commands::load(*this, model_.programmpfad, kFileFilter, model_.makrodaten,
-                                  macro_file::read, *c_.currentFile))
-        ansicht_aktualisieren();
+    if (!table_file_commands::load(*this, model_.programmpfad, kFileFilter, model_.makrodaten,
+                                   macro_file::read, *c_.currentFile))
+        return;
+    ansicht_aktualisieren();
+    showCurrentMacroAgain();
+}
+
+// The table changed under the panel: it shows the current macro as it is now, so that a take-over
+// without an edit writes back these fields and not the ones shown before.
+void MacroEditor::showCurrentMacroAgain() {
+    if (aktueller_makro_)
+        makro_anzeigen(*aktueller_makro_);
 }
 
 void MacroEditor::datei_speichern() {

@@ -367,6 +367,45 @@ private slots:
         QVERIFY(prompts_->questions.isEmpty());
     }
 
+    // The panel shows the macro as the table holds it after a file read or "Alle Löschen": a take-over
+    // without an edit keeps what was just read or cleared.
+    void panelFollowsTheTableAfterAFileReadOrAClear_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<Fields>("expected"); // macro 3 afterwards
+        Fields read = macro(demoInstallation(), 3);
+        read[0] = 7;
+        read[1] = 15;
+        read[2] = 0;
+        read[3] = 1;
+        QTest::newRow("lade aus Datei") << true << read;
+        QTest::newRow("Alle Löschen") << false << Fields(kFields, 0);
+    }
+
+    void panelFollowsTheTableAfterAFileReadOrAClear() {
+        QFETCH(bool, fromFile);
+        QFETCH(Fields, expected);
+        QTemporaryDir folder;
+        choose(3);
+        if (fromFile) {
+            const QString path = folder.filePath("neu.makro");
+            QByteArray text;
+            for (int m = 1; m <= 250; ++m)
+                text += m == 3 ? " 3  7  15  0  1 \r\n" : QByteArray::number(m) + " 0 0 0 0\r\n";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+            file.close();
+            prompts_->nextFileName = path;
+            editor_->findChild<QAction*>("Action_Makros_datei_waehlen")->trigger();
+        } else {
+            ui_->click("bt_zuruecksetzen");
+        }
+        QCOMPARE(macro(model_, 3), expected);
+        QCOMPARE(field(1)->currentText(), fromFile ? QStringLiteral("7-Sprachalarm ein/aus") : "0-keine");
+        takeOver();
+        QCOMPARE(macro(model_, 3), expected);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
     void fileOfMacro2AloneHas250Lines() {
         QTemporaryDir folder;
         model_.programmpfad = folder.path();
