@@ -1,5 +1,6 @@
 #include "ui/code_list.h"
 
+#include "ui/focus_wheel.h"
 #include "ui/list_entries.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 CodeList::CodeList(ListCoding coding, QWidget* parent)
     : QComboBox(parent)
     , coding_(std::move(coding)) {
+    takeWheelOnlyWithFocus(*this);
     connect(this, &QComboBox::activated, this, &CodeList::picked);
 }
 

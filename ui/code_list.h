@@ -15,6 +15,8 @@ class QAbstractItemModel;
 // `picked` is the list's click: it follows a user's choice and also every selection made by
 // showCode() and choose(), so that reactions (enabling, dependent lists, checks) follow a shown
 // record exactly as they follow the user.
+//
+// Like every list it takes the mouse wheel only while it has the focus (takeWheelOnlyWithFocus).
 class CodeList : public QComboBox {
     Q_OBJECT
 public:
