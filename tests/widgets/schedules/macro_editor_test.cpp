@@ -1,9 +1,11 @@
 #include "app/main_window.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/schedules/macro_editor.h"
 #include "support/demo_images.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/window_fixture.h"
 #include "ui/code_list.h"
@@ -403,6 +405,30 @@ private slots:
         QCOMPARE(field(1)->currentText(), fromFile ? QStringLiteral("7-Sprachalarm ein/aus") : "0-keine");
         takeOver();
         QCOMPARE(macro(model_, 3), expected);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // A macro of another action shown first, then this one: taking it over unchanged leaves the whole
+    // model as it was, the packed image and every label included.
+    void unchangedTakeOverAfterAnotherActionKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("signal after zone volume") << 8 << 2;
+        QTest::newRow("relays after signal") << 3 << 5;
+        QTest::newRow("PGS group after texts") << 10 << 7;
+        QTest::newRow("texts after PGS group") << 7 << 10;
+        QTest::newRow("undefined after signal") << 1 << 40;
+    }
+
+    void unchangedTakeOverAfterAnotherActionKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, taken);
+        const SystemModel before = model_;
+        choose(shownFirst);
+        choose(taken);
+        takeOver();
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
         QVERIFY(prompts_->messages.isEmpty());
     }
 

@@ -1,10 +1,12 @@
 #include "app/main_window.h"
 #include "core/files/switching_time_file.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/schedules/switching_time_editor.h"
 #include "support/demo_images.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/window_fixture.h"
 #include "support/xlsx_cells.h"
@@ -215,6 +217,28 @@ private slots:
         ui_->click("daten_aendern");
         QCOMPARE(prompts_->messages, QStringList{"Daten ändern - Fehler Nr.: 13"});
         QCOMPARE(entry(model_, 1), QStringLiteral("7:35 31 4"));
+    }
+
+    // An entry of other days and another macro shown first, then this one: taking it over unchanged
+    // leaves the whole model as it was, the packed image and every label too.
+    void unchangedTakeOverAfterAnotherEntryKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("every day after Saturday") << 2 << 8;
+        QTest::newRow("Saturday after every day") << 8 << 2;
+        QTest::newRow("workdays after Saturday") << 2 << 5;
+    }
+
+    void unchangedTakeOverAfterAnotherEntryKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, taken);
+        const SystemModel before = model_;
+        clickCell(*grid(), shownFirst, 0);
+        clickCell(*grid(), taken, 0);
+        ui_->click("daten_aendern");
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
+        QVERIFY(prompts_->messages.isEmpty());
     }
 
     void takeOverAndDeleteNeedAnEntry() {
