@@ -183,6 +183,19 @@ private slots:
         QCOMPARE(gridRow(e), QStringLiteral("8 0 1 0 1 0 0 0 1 Gong"));
     }
 
+    // Bit 7 of the weekdays stands for no day: whatever a file or the unit put there stays.
+    void weekdayBitSevenIsKept() {
+        put(model_, 2, {8, 0, 0xA0, 1});
+        open();
+        clickCell(*grid(), 2, 0);
+        ui_->click("daten_aendern");
+        QCOMPARE(entry(model_, 2), QStringLiteral("8:0 160 1"));
+        clickCell(*grid(), 2, 0);
+        day(1)->click();
+        ui_->click("daten_aendern");
+        QCOMPARE(entry(model_, 2), QStringLiteral("8:0 161 1"));
+    }
+
     void weekdaysButtonTogglesMondayToFriday() {
         ui_->click("bt_neu");
         day(1)->setChecked(true);

@@ -128,6 +128,21 @@ private slots:
         QVERIFY(prompts_->messages.isEmpty());
     }
 
+    // Field 15 has two bits more than there are outputs: they are written back as they were stored.
+    void bitsNoOutputStandsForAreKept() {
+        model_.unit_daten(34, 15) = 0xC5;
+        showUnit(34);
+        QCOMPARE(ui_->shown({"Check1_0", "Check1_1", "Check1_2", "Check1_5"}),
+                 (QStringList{"Check1_0=an", "Check1_1=aus", "Check1_2=an", "Check1_5=aus"}));
+        takeOver();
+        QCOMPARE(model_.unit_daten(34, 15), 0xC5);
+        open();
+        showUnit(34);
+        output(1)->click();
+        takeOver();
+        QCOMPARE(model_.unit_daten(34, 15), 0xC7);
+    }
+
     void resetShowsAFreshUnit() {
         model_.unit_daten(35, 16) = 7;
         showUnit(35);
