@@ -25,7 +25,7 @@
 #include <benchmark/benchmark.h>
 
 // Opening an editor window on the demo installation, until it is laid out and shown: what the
-// user waits for after choosing the menu item. Goal: median below 100 ms.
+// user waits for after choosing the menu item. Goal: median below 20 ms for every window.
 namespace {
 SystemModel& demoModel() {
     static SystemModel model = [] {

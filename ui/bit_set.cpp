@@ -23,6 +23,12 @@ int bitsOf(const QList<QCheckBox*>& boxes) {
     return value;
 }
 
+int bitsOf(const QList<QCheckBox*>& boxes, int stored) {
+    constexpr int kByte = 0xFF;
+    const int shown = (1 << boxes.size()) - 1;
+    return (stored & kByte & ~shown) | bitsOf(boxes);
+}
+
 void showBits(const QList<CodeList*>& lists, int value) {
     for (int k = 0; k < lists.size(); ++k)
         lists[k]->showCode(bitSet(value, k) ? 1 : 0);

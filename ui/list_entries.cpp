@@ -1,13 +1,10 @@
 #include "ui/list_entries.h"
 
 #include <QComboBox>
+#include <QStringListModel>
 
-void fillList(QComboBox& list, const QStringList& entries, int minimumChars) {
-    list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list.setMinimumContentsLength(minimumChars);
-    list.clear();
-    list.addItems(entries);
-    list.setCurrentIndex(-1);
+QAbstractItemModel* sharedEntries(const QStringList& entries, QObject& owner) {
+    return new QStringListModel(entries, &owner);
 }
 
 QStringList numberEntries(int first, int last) {

@@ -4,12 +4,13 @@
 
 #include <QStringList>
 
+class QAbstractItemModel;
 class QComboBox;
+class QObject;
 
-// Lists are filled from string lists prepared once per window, and sized by a fixed number of
-// characters instead of by measuring every entry: measuring makes a window of many long lists
-// open several times slower.
-void fillList(QComboBox& list, const QStringList& entries, int minimumChars);
+// Lists are filled from string lists prepared once per window (CodeList::setEntries), or share one
+// model of them (CodeList::shareEntries): the entries as that model, owned by owner.
+QAbstractItemModel* sharedEntries(const QStringList& entries, QObject& owner);
 
 // "first" .. "last" in steps of one.
 QStringList numberEntries(int first, int last);

@@ -3,6 +3,7 @@
 #include "ui/code_list.h"
 #include "ui/control_array.h"
 #include "ui/image_text_box.h"
+#include "ui/list_entries.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,6 +33,16 @@ QList<CodeList*> WindowBuilder::lists(const QString& name, int count, const List
                                       const QStringList& entries, int minimumChars) const {
     return lists(
         name, count, coding, [&](int) -> const QStringList& { return entries; }, minimumChars);
+}
+
+QList<CodeList*> WindowBuilder::sharedLists(const QString& name, int count, const ListCoding& coding,
+                                            const QStringList& entries, int minimumChars) const {
+    QAbstractItemModel* shared = sharedEntries(entries, window_);
+    return makeControlArray(name, count, [&](int) {
+        auto* control = new CodeList(coding, &window_);
+        control->shareEntries(*shared, minimumChars);
+        return control;
+    });
 }
 
 QCheckBox* WindowBuilder::checkBox(const QString& name, const QString& text) const {

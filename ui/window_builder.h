@@ -35,6 +35,10 @@ public:
     // count lists named name_k with the same entries.
     QList<CodeList*> lists(const QString& name, int count, const ListCoding& coding,
                            const QStringList& entries, int minimumChars) const;
+    // count lists named name_k that show one model of the same entries, for a window of hundreds of
+    // lists (CodeList::shareEntries).
+    QList<CodeList*> sharedLists(const QString& name, int count, const ListCoding& coding,
+                                 const QStringList& entries, int minimumChars) const;
     QCheckBox* checkBox(const QString& name, const QString& text = {}) const;
     QList<QCheckBox*> checkBoxes(const QString& name, int count) const;
     // A text box for a label or another text of the image: at most maxChars characters, each one the

@@ -4,6 +4,7 @@
 #include <array>
 
 class CodeList;
+class FlagBox;
 class GridTable;
 class QAction;
 class QCheckBox;
@@ -20,9 +21,9 @@ struct MacroControls {
     CodeList* ma_nr;
     // Element f is the list of field f, named mak_daten_f; fields 4, 7, 9 and 14 have none.
     std::array<CodeList*, kFields + 1> mak_daten{};
-    QCheckBox* kontakt;
+    FlagBox* kontakt;         // ticked: field 4 holds 0
     QList<QCheckBox*> Check1; // element k - 1 is control relay k, named Check1_k (k = 1..8)
-    QCheckBox* Sprachalarm;
+    FlagBox* Sprachalarm;
     QList<CodeList*> AUX_wahl; // 0..3: Bus 1..4
     QLineEdit* txt_bez;
     // Element 0 is the caption of the number, element f the caption of field f.

@@ -6,6 +6,7 @@
 #include "editors/schedules/table_file_commands.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
+#include "ui/flag_box.h"
 #include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
@@ -91,12 +92,12 @@ void MacroEditor::makro_anzeigen(int n) {
     list(1)->showCode(field(n, 1));
     list(2)->showCode(field(n, 2));
     list(3)->showCode(field(n, 3));
-    c_.kontakt->setChecked(field(n, 4) != 1);
+    c_.kontakt->showFlag(field(n, 4));
     list(5)->showCode(field(n, 5));
     list(6)->showCode(field(n, 6));
     showBits(c_.Check1, field(n, 7));
     list(8)->showCode(field(n, 8));
-    c_.Sprachalarm->setChecked(field(n, 9) != 0);
+    c_.Sprachalarm->showFlag(field(n, 9));
     list(10)->showCode(field(n, 10));
     list(11)->showCode(field(n, 11));
     list(12)->showCode(field(n, 12));
@@ -192,9 +193,9 @@ void MacroEditor::daten_aendern() {
     };
     for (int f : {1, 2, 3, 5, 6, 8, 10, 11, 12, 13})
         store(f, list(f)->code());
-    store(4, c_.kontakt->isChecked() ? 0 : 1);
+    store(4, c_.kontakt->flag());
     store(7, bitsOf(c_.Check1));
-    store(9, c_.Sprachalarm->isChecked() ? 1 : 0);
+    store(9, c_.Sprachalarm->flag());
     int aux = 0;
     for (int bus = 0; bus < kBuses; ++bus)
         aux |= c_.AUX_wahl[bus]->code().value_or(0) << auxShift(bus);
@@ -226,11 +227,21 @@ void MacroEditor::alle_loeschen() {
         for (int f = 1; f <= layout::kMacroBytes; ++f)
             field(m, f) = 0;
     ansicht_aktualisieren();
+    showCurrentMacroAgain();
 }
 
 void MacroEditor::datei_waehlen() {
-    if (table_file_commands::load(*this, model_, kFileFilter, macro_file::load, *c_.currentFile))
-        ansicht_aktualisieren();
+    if (!table_file_commands::load(*this, model_, kFileFilter, macro_file::load, *c_.currentFile))
+        return;
+    ansicht_aktualisieren();
+    showCurrentMacroAgain();
+}
+
+// The table changed under the panel: it shows the current macro as it is now, so that a take-over
+// without an edit writes back these fields and not the ones shown before.
+void MacroEditor::showCurrentMacroAgain() {
+    if (aktueller_makro_)
+        makro_anzeigen(*aktueller_makro_);
 }
 
 void MacroEditor::datei_speichern() {

@@ -38,6 +38,7 @@ private:
     void alle_loeschen();
     void datei_waehlen();
     void datei_speichern();
+    void showCurrentMacroAgain();
 
     SystemModel& model_;
     MacroControls c_;

@@ -2,6 +2,7 @@
 #include "editors/schedules/macro_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
+#include "ui/flag_box.h"
 #include "ui/grid_columns.h"
 #include "ui/grid_table.h"
 #include "ui/list_entries.h"
@@ -91,10 +92,10 @@ void createLists(const WindowBuilder& b, MacroControls& c) {
 void createControls(const WindowBuilder& b, MacroControls& c) {
     c.grid_makro = columnGrid(b.window(), "grid_makro", kGridRows, kColumns, kGridMinimumHeight);
     createLists(b, c);
-    c.kontakt = b.checkBox("kontakt");
+    c.kontakt = new FlagBox("kontakt", QString(), &b.window(), FlagBox::Ticked::AtZero);
     for (int k = 1; k <= kRelays; ++k)
         c.Check1 << b.checkBox(elementName("Check1", k));
-    c.Sprachalarm = b.checkBox("Sprachalarm");
+    c.Sprachalarm = new FlagBox("Sprachalarm", QString(), &b.window());
     c.txt_bez = b.labelBox("txt_bez");
     c.captions = makeControlArray("Label_Makros", MacroControls::kFields + 1,
                                   [&](int f) { return b.caption(kCaptions[f]); });

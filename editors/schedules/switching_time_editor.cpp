@@ -124,7 +124,7 @@ void SwitchingTimeEditor::uebernehmen() {
     TakeOverSteps steps(*this, QStringLiteral("Daten ändern - Fehler Nr.: 13"));
     steps.store(field(e, 1), c_.hour->code());
     steps.store(field(e, 2), c_.minute->code());
-    steps.store(field(e, 3), bitsOf(c_.Check1));
+    steps.store(field(e, 3), bitsOf(c_.Check1, field(e, 3)));
     steps.store(field(e, 4), c_.macro->code());
     showGrid();
     endEditing();

@@ -2,6 +2,7 @@
 
 #include "core/model/group_zones.h"
 #include "core/model/image_layout.h"
+#include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
@@ -170,5 +171,5 @@ void GroupsEditor::takeOver() {
     for (int k = 1; k <= kZoneColumns; ++k)
         for (int r = 1; r <= kZoneRows; ++r)
             setGroupZone(model_, g, zoneOf(r, k), zoneSet(r, k));
-    model_.bez_gruppe(g) = txt_bez_->text();
+    storeLabel(model_.bez_gruppe(g), txt_bez_->text());
 }

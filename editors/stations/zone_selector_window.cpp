@@ -124,7 +124,7 @@ ZoneSelectorWindow::ZoneSelectorWindow(SystemModel& model, SelectorWindowKind ki
         heading->setToolTip(d.texts.headingToolTip);
     heading->move(at(kLeftMargin, kHeadingTop));
 
-    ls_prio_ = b.lists("ls_prio", kSelectors, ListCoding::position(), d.entries(), kMinimumChars);
+    ls_prio_ = b.sharedLists("ls_prio", kSelectors, ListCoding::position(), d.entries(), kMinimumChars);
     placeSelectors(ls_prio_, d.columns);
     lbl_zeile_ = rowLabels(b, ls_prio_.first()->height());
 

@@ -1,5 +1,6 @@
 #include "editors/units/amp_editor.h"
 
+#include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/units/amp_checks.h"
 #include "ui/bit_set.h"
@@ -182,7 +183,7 @@ void AmpEditor::daten_uebernehmen() {
     const int card = c_.Ein_ID->code().value_or(0);
     if (card >= 1 && card <= kInputCards)
         for (int k = 0; k < 8; ++k)
-            model_.bez_eingang(8 * card - 7 + k) = c_.txt_bez_eingang[k]->text();
+            storeLabel(model_.bez_eingang(8 * card - 7 + k), c_.txt_bez_eingang[k]->text());
 }
 
 void AmpEditor::zuruecksetzen() {

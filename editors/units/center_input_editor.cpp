@@ -2,8 +2,8 @@
 
 #include "core/model/system_model.h"
 #include "editors/units/announcement_target.h"
-#include "editors/units/flag_box.h"
 #include "ui/code_list.h"
+#include "ui/flag_box.h"
 #include "ui/list_entries.h"
 #include "ui/take_over_steps.h"
 #include "ui/window_builder.h"

@@ -14,7 +14,8 @@ DigitField::DigitField(QLineEdit& box, QLabel& marker, QString name, int firstAd
     , firstAddress_(firstAddress)
     , digits_(digits) {
     box_.setMaxLength(digits_);
-    QObject::connect(&box_, &QLineEdit::textEdited, &marker_, [this] { setWarningColour(marker_, false); });
+    QObject::connect(&box_, &QLineEdit::textEdited, &marker_,
+                     [marker = &marker_] { setWarningColour(*marker, false); });
 }
 
 void DigitField::show(const SystemImage& image) {
@@ -33,10 +34,23 @@ void DigitField::show(const SystemImage& image) {
     box_.setMaxLength(length);
     box_.setFixedWidth(box_.fontMetrics().horizontalAdvance(QString(length + 3, QLatin1Char('0'))));
     box_.setText(shown);
-    box_.setToolTip(allDigits
-                        ? QString()
-                        : QStringLiteral("Gespeicherte Werte sind keine Ziffern: %1").arg(storedValues_));
+    updateToolTip();
     setWarningColour(marker_, !allDigits);
+}
+
+void DigitField::reveal(bool shown) {
+    box_.setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    updateToolTip();
+}
+
+void DigitField::updateToolTip() {
+    if (storedValues_.isEmpty()) {
+        box_.setToolTip(QString());
+        return;
+    }
+    const QString notDigits = QStringLiteral("Gespeicherte Werte sind keine Ziffern");
+    box_.setToolTip(box_.echoMode() == QLineEdit::Normal ? notDigits + QStringLiteral(": ") + storedValues_
+                                                         : notDigits + QLatin1Char('.'));
 }
 
 bool DigitField::showsStoredValues() const {

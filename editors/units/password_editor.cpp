@@ -37,15 +37,14 @@ PasswordEditor::PasswordEditor(SystemModel& model, QWidget* parent)
     : QDialog(parent)
     , model_(model) {
     buildWindow();
-    for (DigitField& field : fields_)
-        field.show(model_.systemdaten);
+    for (const auto& field : fields_)
+        field->show(model_.systemdaten);
 }
 
 void PasswordEditor::buildWindow() {
     setObjectName(QStringLiteral("frm_passwort"));
     setWindowTitle(QStringLiteral("Passwörter"));
     const WindowBuilder b(*this);
-    fields_.reserve(std::size(kPasswords) + std::size(kIdParts));
 
     auto* grid = new QGridLayout;
     const QList<QLineEdit*> passwords = b.labelBoxes(QStringLiteral("txt_passwort"), std::size(kPasswords));
@@ -55,7 +54,8 @@ void PasswordEditor::buildWindow() {
         makePasswordBox(*passwords[p]);
         grid->addWidget(caption, p, 0);
         grid->addWidget(passwords[p], p, 1, 1, 3, Qt::AlignLeft);
-        fields_.emplace_back(*passwords[p], *caption, caption->text(), number.firstAddress, number.digits);
+        fields_.push_back(std::make_unique<DigitField>(*passwords[p], *caption, caption->text(),
+                                                       number.firstAddress, number.digits));
     }
 
     const int idRow = static_cast<int>(passwords.size());
@@ -68,16 +68,16 @@ void PasswordEditor::buildWindow() {
     grid->addWidget(dash, idRow, 2);
     grid->addWidget(id2, idRow, 3, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
-    fields_.emplace_back(*id1, *idCaption, QString::fromUtf8(kIdParts[0].caption), kIdParts[0].firstAddress,
-                         kIdParts[0].digits);
-    fields_.emplace_back(*id2, *dash, QString::fromUtf8(kIdParts[1].caption), kIdParts[1].firstAddress,
-                         kIdParts[1].digits);
+    fields_.push_back(std::make_unique<DigitField>(*id1, *idCaption, QString::fromUtf8(kIdParts[0].caption),
+                                                   kIdParts[0].firstAddress, kIdParts[0].digits));
+    fields_.push_back(std::make_unique<DigitField>(*id2, *dash, QString::fromUtf8(kIdParts[1].caption),
+                                                   kIdParts[1].firstAddress, kIdParts[1].digits));
 
     QCheckBox* reveal =
         b.checkBox(QStringLiteral("Check_frm_passwort"), QStringLiteral("Passwörter anzeigen"));
-    connect(reveal, &QCheckBox::toggled, this, [passwords](bool shown) {
-        for (QLineEdit* box : passwords)
-            box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    connect(reveal, &QCheckBox::toggled, this, [this](bool shown) {
+        for (std::size_t p = 0; p < std::size(kPasswords); ++p)
+            fields_[p]->reveal(shown);
     });
 
     QPushButton* change = b.button(QStringLiteral("bt_aendern"), QStringLiteral("Übernehmen"));
@@ -97,16 +97,16 @@ void PasswordEditor::buildWindow() {
 }
 
 void PasswordEditor::takeOver() {
-    for (const DigitField& field : fields_) {
-        if (const QString problem = field.problem(); !problem.isEmpty()) {
+    for (const auto& field : fields_) {
+        if (const QString problem = field->problem(); !problem.isEmpty()) {
             prompts().message(this, problem);
             return;
         }
     }
-    for (const DigitField& field : fields_)
-        field.write(model_.systemdaten);
+    for (const auto& field : fields_)
+        field->write(model_.systemdaten);
     accept();
-    const DigitField& level4 = fields_[kLevel4];
+    const DigitField& level4 = *fields_[kLevel4];
     if (level4.holdsDigits())
         emit level4PasswordTakenOver(level4.text());
 }

@@ -3,6 +3,7 @@
 #include "editors/units/digit_field.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class SystemModel;
@@ -23,5 +24,6 @@ private:
     void takeOver();
 
     SystemModel& model_;
-    std::vector<DigitField> fields_; // in the order they are written: levels 2, 3, 4, ID parts 1, 2
+    // In the order they are written: levels 2, 3, 4, ID parts 1, 2.
+    std::vector<std::unique_ptr<DigitField>> fields_;
 };

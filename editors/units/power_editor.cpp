@@ -110,7 +110,7 @@ void PowerEditor::takeOver() {
     field(1) = static_cast<std::int16_t>(*pu_typ_->code());
     field(2) = static_cast<std::int16_t>(*RI_Wert_->code());
     field(3) = 0;
-    field(15) = static_cast<std::int16_t>(bitsOf(Check1_));
+    field(15) = static_cast<std::int16_t>(bitsOf(Check1_, field(15)));
     accept();
 }
 

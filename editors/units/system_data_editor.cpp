@@ -1,9 +1,9 @@
 #include "editors/units/system_data_editor.h"
 
 #include "core/model/system_model.h"
-#include "editors/units/flag_box.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
+#include "ui/flag_box.h"
 #include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"

@@ -1,5 +1,5 @@
-#include "editors/units/flag_box.h"
 #include "editors/units/system_data_controls.h"
+#include "ui/flag_box.h"
 
 #include "core/model/system_model.h"
 #include "ui/code_list.h"

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/schedules/macro_editor.h"
 #include "support/demo_images.h"
@@ -120,6 +121,9 @@ private slots:
         // Values no list can show: a volume of 50 with a zone action, audio zone 20, an unknown type.
         QTest::newRow("outside the lists") << Fields{12, 0, 20, 1, 0, 0, 0, 0, 0, 0, 9, 7, 50, 0, 0, 0};
         QTest::newRow("unknown action") << Fields{20, 0, 3, 1, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0};
+        // A macro file may hold any byte in field 4; the unit may send one in field 9.
+        QTest::newRow("contact and voice alarm neither 0 nor 1")
+            << Fields{1, 90, 2, 2, 30, 3, 0, 12, 255, 3, 4, 1, 72, 0, 0, 0};
     }
 
     void unchangedTakeOverKeepsAllSixteenFields() {
@@ -149,23 +153,32 @@ private slots:
         QCOMPARE(field(13)->currentText(), QStringLiteral("50 ?"));
     }
 
-    void contactBoxIsTickedForZero_data() {
+    void flagBoxesShowTheirFieldAndAClickStoresTheOtherState_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("field");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<bool>("ticked");
-        QTest::newRow("0 reacts to off too") << 0 << true;
-        QTest::newRow("1 does not") << 1 << false;
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("storedAfterAClick");
+        QTest::newRow("contact 0 reacts to off too") << "kontakt" << 4 << 0 << "an" << 1;
+        QTest::newRow("contact 1 does not") << "kontakt" << 4 << 1 << "aus" << 0;
+        QTest::newRow("contact 2 is neither") << "kontakt" << 4 << 2 << "teils" << 0;
+        QTest::newRow("voice alarm 1") << "Sprachalarm" << 9 << 1 << "an" << 0;
+        QTest::newRow("voice alarm 0") << "Sprachalarm" << 9 << 0 << "aus" << 1;
+        QTest::newRow("voice alarm 255 is neither") << "Sprachalarm" << 9 << 255 << "teils" << 1;
     }
 
-    void contactBoxIsTickedForZero() {
+    void flagBoxesShowTheirFieldAndAClickStoresTheOtherState() {
+        QFETCH(QString, box);
+        QFETCH(int, field);
         QFETCH(int, stored);
-        QFETCH(bool, ticked);
-        model_.makrodaten(2, 4) = static_cast<std::uint8_t>(stored);
+        QFETCH(QString, shown);
+        QFETCH(int, storedAfterAClick);
+        model_.makrodaten(2, field) = static_cast<std::uint8_t>(stored);
         choose(2);
-        auto* contact = ui_->control<QCheckBox>("kontakt");
-        QCOMPARE(contact->isChecked(), ticked);
-        contact->click();
+        QCOMPARE(ui_->shown({box}), QStringList{box + "=" + shown});
+        ui_->control<QCheckBox>(box)->click();
         takeOver();
-        QCOMPARE(model_.makrodaten(2, 4), 1 - stored);
+        QCOMPARE(model_.makrodaten(2, field), storedAfterAClick);
         QVERIFY(ui_->control<QLabel>("Label_Makros_4")->toolTip().contains(QStringLiteral("Eingang aus")));
     }
 
@@ -354,6 +367,69 @@ private slots:
         }
         QCOMPARE(shownLabel(model_.bez_makro(2)), QStringLiteral("Alarm"));
         QVERIFY(prompts_->questions.isEmpty());
+    }
+
+    // The panel shows the macro as the table holds it after a file read or "Alle Löschen": a take-over
+    // without an edit keeps what was just read or cleared.
+    void panelFollowsTheTableAfterAFileReadOrAClear_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<Fields>("expected"); // macro 3 afterwards
+        Fields read = macro(demoInstallation(), 3);
+        read[0] = 7;
+        read[1] = 15;
+        read[2] = 0;
+        read[3] = 1;
+        QTest::newRow("lade aus Datei") << true << read;
+        QTest::newRow("Alle Löschen") << false << Fields(kFields, 0);
+    }
+
+    void panelFollowsTheTableAfterAFileReadOrAClear() {
+        QFETCH(bool, fromFile);
+        QFETCH(Fields, expected);
+        QTemporaryDir folder;
+        choose(3);
+        if (fromFile) {
+            const QString path = folder.filePath("neu.makro");
+            QByteArray text;
+            for (int m = 1; m <= 250; ++m)
+                text += m == 3 ? " 3  7  15  0  1 \r\n" : QByteArray::number(m) + " 0 0 0 0\r\n";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+            file.close();
+            prompts_->nextFileName = path;
+            editor_->findChild<QAction*>("Action_Makros_datei_waehlen")->trigger();
+        } else {
+            ui_->click("bt_zuruecksetzen");
+        }
+        QCOMPARE(macro(model_, 3), expected);
+        QCOMPARE(field(1)->currentText(), fromFile ? QStringLiteral("7-Sprachalarm ein/aus") : "0-keine");
+        takeOver();
+        QCOMPARE(macro(model_, 3), expected);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // A macro of another action shown first, then this one: taking it over unchanged leaves the whole
+    // model as it was, the packed image and every label included.
+    void unchangedTakeOverAfterAnotherActionKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("signal after zone volume") << 8 << 2;
+        QTest::newRow("relays after signal") << 3 << 5;
+        QTest::newRow("PGS group after texts") << 10 << 7;
+        QTest::newRow("texts after PGS group") << 7 << 10;
+        QTest::newRow("undefined after signal") << 1 << 40;
+    }
+
+    void unchangedTakeOverAfterAnotherActionKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, taken);
+        const SystemModel before = model_;
+        choose(shownFirst);
+        choose(taken);
+        takeOver();
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
+        QVERIFY(prompts_->messages.isEmpty());
     }
 
     void fileOfMacro2AloneHas250Lines() {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "core/files/switching_time_file.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/schedules/switching_time_editor.h"
 #include "support/demo_images.h"
@@ -182,6 +183,19 @@ private slots:
         QCOMPARE(gridRow(e), QStringLiteral("8 0 1 0 1 0 0 0 1 Gong"));
     }
 
+    // Bit 7 of the weekdays stands for no day: whatever a file or the unit put there stays.
+    void weekdayBitSevenIsKept() {
+        put(model_, 2, {8, 0, 0xA0, 1});
+        open();
+        clickCell(*grid(), 2, 0);
+        ui_->click("daten_aendern");
+        QCOMPARE(entry(model_, 2), QStringLiteral("8:0 160 1"));
+        clickCell(*grid(), 2, 0);
+        day(1)->click();
+        ui_->click("daten_aendern");
+        QCOMPARE(entry(model_, 2), QStringLiteral("8:0 161 1"));
+    }
+
     void weekdaysButtonTogglesMondayToFriday() {
         ui_->click("bt_neu");
         day(1)->setChecked(true);
@@ -216,6 +230,28 @@ private slots:
         ui_->click("daten_aendern");
         QCOMPARE(prompts_->messages, QStringList{"Daten ändern - Fehler Nr.: 13"});
         QCOMPARE(entry(model_, 1), QStringLiteral("7:35 31 4"));
+    }
+
+    // An entry of other days and another macro shown first, then this one: taking it over unchanged
+    // leaves the whole model as it was, the packed image and every label too.
+    void unchangedTakeOverAfterAnotherEntryKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("every day after Saturday") << 2 << 8;
+        QTest::newRow("Saturday after every day") << 8 << 2;
+        QTest::newRow("workdays after Saturday") << 2 << 5;
+    }
+
+    void unchangedTakeOverAfterAnotherEntryKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, taken);
+        const SystemModel before = model_;
+        clickCell(*grid(), shownFirst, 0);
+        clickCell(*grid(), taken, 0);
+        ui_->click("daten_aendern");
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
+        QVERIFY(prompts_->messages.isEmpty());
     }
 
     void takeOverAndDeleteNeedAnEntry() {

@@ -1,10 +1,12 @@
 #include "app/main_window.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/stations/groups_editor.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
 #include "support/grid_pointer.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "ui/code_list.h"
 #include "ui/grid_table.h"
 
@@ -176,6 +178,29 @@ private slots:
         takeOver();
         QCOMPARE(model_.bez_gruppe(50), QStringLiteral("Tiefgarage Ebene"));
         QCOMPARE(model_.bez_gruppe(49), QStringLiteral("Gruppe 49"));
+    }
+
+    // Another group shown first, then this one: taking it over unchanged leaves the whole model as it
+    // was, the packed image and the group names included, which are stored as every label is.
+    void unchangedTakeOverAfterAnotherGroupKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("group");
+        QTest::newRow("all zones after a few") << 4 << 6;
+        QTest::newRow("a few after all zones") << 6 << 4;
+        QTest::newRow("an empty group after a full one") << 6 << 30;
+    }
+
+    void unchangedTakeOverAfterAnotherGroupKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, group);
+        model_ = demoInstallation();
+        const SystemModel before = model_;
+        open();
+        showGroup(shownFirst);
+        showGroup(group);
+        takeOver();
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
     }
 
     void cancelClosesWithoutStoring() {

@@ -3,6 +3,7 @@
 #include "ui/list_entries.h"
 #include "ui/typed_entry_guard.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -89,6 +90,35 @@ private slots:
         QCOMPARE(picked.size(), 4);
         QCOMPARE(picked.at(2).at(0).toInt(), 2);
         QCOMPARE(picked.at(3).at(0).toInt(), 1);
+    }
+
+    // Lists that share one model of entries: what one of them shows or is refilled with never reaches
+    // the others.
+    void listsSharingTheirEntriesStayApart() {
+        QWidget window;
+        QAbstractItemModel* shared = sharedEntries(numberEntries(0, 99), window);
+        CodeList first(ListCoding::position(), &window);
+        CodeList second(ListCoding::position(), &window);
+        first.shareEntries(*shared, 3);
+        second.shareEntries(*shared, 3);
+        QCOMPARE(first.currentIndex(), -1);
+        QCOMPARE(second.itemText(99), QStringLiteral("99"));
+
+        QVERIFY(!first.showCode(120));
+        QVERIFY(second.showCode(7));
+        QCOMPARE(first.currentText(), QStringLiteral("120 ?"));
+        QCOMPARE(first.code(), std::optional<int>(120));
+        QCOMPARE(second.count(), 100);
+        QCOMPARE(shared->rowCount(), 100);
+        QVERIFY(first.showCode(99));
+        QCOMPARE(first.count(), 100);
+
+        second.setEntries({"kein", "1"}, 4);
+        QCOMPARE(second.count(), 2);
+        QCOMPARE(shared->rowCount(), 100);
+        QVERIFY(!second.showCode(5));
+        QCOMPARE(second.count(), 3);
+        QCOMPARE(shared->rowCount(), 100);
     }
 
     void typedEntryIsChosenOrRefused_data() {

@@ -3,7 +3,9 @@
 #include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/units/amp_editor.h"
+#include "support/demo_images.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "support/window_fixture.h"
@@ -425,6 +427,34 @@ private slots:
         for (int a = 0; a <= 65000; ++a)
             differences += model_.systemdaten(a) != expected(a);
         QCOMPARE(differences, 0);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // A unit of another type shown first, then this one: taking it over unchanged leaves the whole
+    // model as it was, the packed image and every label (the input card's included) too.
+    void unchangedTakeOverAfterAnotherTypeKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("amplifier unit with a card after a relay unit") << 8 << 3;
+        QTest::newRow("relay unit with a card after an amplifier unit") << 2 << 7;
+        QTest::newRow("unused unit after a relay unit") << 7 << 20;
+        QTest::newRow("amplifier unit after an unused unit") << 20 << 1;
+    }
+
+    void unchangedTakeOverAfterAnotherTypeKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, unit);
+        model_ = demoInstallation();
+        setUnitRow(model_, 20, kResetRow); // unused, as "Zurücksetzen" leaves it
+        model_.unit_daten(unit, 17) = 0;   // the software revision, which every take-over writes as 0
+        QVERIFY(!tabellen_packen(model_));
+        const SystemModel before = model_;
+        open();
+        showUnit(shownFirst);
+        showUnit(unit);
+        takeOver();
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
         QVERIFY(prompts_->messages.isEmpty());
     }
 

@@ -13,6 +13,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <type_traits>
+
+// The boxes' reactions refer to their fields: a field copied or moved away from them, as a growing
+// vector would, would leave them pointing at freed memory.
+static_assert(!std::is_copy_constructible_v<DigitField> && !std::is_move_constructible_v<DigitField>);
 
 namespace {
 QString digitsAt(const SystemModel& model, int first, int count) {
@@ -176,6 +181,40 @@ private slots:
         QCOMPARE(differences(model_.systemdaten, expected, 0), QList<int>());
         // A level-4 box that holds no password hands nothing on.
         QCOMPARE(handedOver_->size(), name == "txt_passwort_2" ? 0 : 1);
+    }
+
+    // A stored byte above 9 is named in the tooltip only while the box shows what it holds: a masked
+    // password must not show its digits there.
+    void toolTipNamesTheStoredValuesOnlyWhileTheyAreShown_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("masked");
+        QTest::addColumn<QString>("revealed");
+        const QString notDigits = QStringLiteral("Gespeicherte Werte sind keine Ziffern");
+        QTest::newRow("level 2") << "txt_passwort_0" << 30882 << 12 << notDigits + "."
+                                 << notDigits + ": 2 2 12 2";
+        QTest::newRow("level 4") << "txt_passwort_2" << 30893 << 255 << notDigits + "."
+                                 << notDigits + ": 4 4 4 4 4 255";
+        QTest::newRow("installation ID, never masked")
+            << "Anlagen_ID2" << 30908 << 10 << notDigits + ": 10 3 4 5 6 7" << notDigits + ": 10 3 4 5 6 7";
+    }
+
+    void toolTipNamesTheStoredValuesOnlyWhileTheyAreShown() {
+        QFETCH(QString, name);
+        QFETCH(int, address);
+        QFETCH(int, value);
+        QFETCH(QString, masked);
+        QFETCH(QString, revealed);
+        model_.systemdaten(address) = static_cast<std::uint8_t>(value);
+        open();
+        auto* reveal = ui_->control<QCheckBox>("Check_frm_passwort");
+        QCOMPARE(box(name)->toolTip(), masked);
+        reveal->setChecked(true);
+        QCOMPARE(box(name)->toolTip(), revealed);
+        reveal->setChecked(false);
+        QCOMPARE(box(name)->toolTip(), masked);
+        QCOMPARE(box("txt_passwort_1")->toolTip(), QString()); // every byte a digit
     }
 
     void passwordsAreMaskedUntilRevealed() {

@@ -1,7 +1,10 @@
 #include "app/main_window.h"
+#include "core/model/packing.h"
 #include "core/model/system_model.h"
 #include "editors/units/power_editor.h"
+#include "support/demo_images.h"
 #include "support/menu_window.h"
+#include "support/model_parts.h"
 #include "support/recording_prompts.h"
 #include "support/unit_rows.h"
 #include "support/window_fixture.h"
@@ -100,6 +103,44 @@ private slots:
         QCOMPARE(ui_->control("RI_Wert")->currentText(), battery);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(output(k)->isChecked(), outputs.contains(k));
+    }
+
+    // A unit of the other type shown first, then this one: taking it over unchanged leaves the whole
+    // model as it was, the packed image and every label too.
+    void unchangedTakeOverAfterAnotherTypeKeepsTheModel_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("power unit after an unused one") << 35 << 34;
+        QTest::newRow("unused unit after a power unit") << 33 << 36;
+    }
+
+    void unchangedTakeOverAfterAnotherTypeKeepsTheModel() {
+        QFETCH(int, shownFirst);
+        QFETCH(int, unit);
+        model_ = demoInstallation();
+        const SystemModel before = model_;
+        open();
+        showUnit(shownFirst);
+        showUnit(unit);
+        takeOver();
+        QVERIFY(!tabellen_packen(model_));
+        QCOMPARE(differingParts(model_, before), 0u);
+        QVERIFY(prompts_->messages.isEmpty());
+    }
+
+    // Field 15 has two bits more than there are outputs: they are written back as they were stored.
+    void bitsNoOutputStandsForAreKept() {
+        model_.unit_daten(34, 15) = 0xC5;
+        showUnit(34);
+        QCOMPARE(ui_->shown({"Check1_0", "Check1_1", "Check1_2", "Check1_5"}),
+                 (QStringList{"Check1_0=an", "Check1_1=aus", "Check1_2=an", "Check1_5=aus"}));
+        takeOver();
+        QCOMPARE(model_.unit_daten(34, 15), 0xC5);
+        open();
+        showUnit(34);
+        output(1)->click();
+        takeOver();
+        QCOMPARE(model_.unit_daten(34, 15), 0xC7);
     }
 
     void resetShowsAFreshUnit() {
