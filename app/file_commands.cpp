@@ -36,6 +36,7 @@ void load(MainWindow& window) {
     config_file::apply(window.model(), loaded);
     window.progressBar().setValue(0);
     window.setCurrentFile(path);
+    window.setUnitReadTime({});
     window.setMeldung(QStringLiteral("Datei geoffnet."));
     if (!loaded.notice.isEmpty())
         prompts().message(&window, loaded.notice);
