@@ -34,6 +34,7 @@ void load(MainWindow& window) {
     }
     const auto& loaded = std::get<config_file::Loaded>(result);
     window.setCurrentFile(path);
+    window.setUnitReadTime({});
     window.setMeldung(QStringLiteral("Datei geoffnet."));
     // A file out of order still loads as its address fields say; the user sees where before writing it.
     QStringList remarks;

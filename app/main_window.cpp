@@ -4,6 +4,7 @@
 #include "app/editor_registry.h"
 #include "app/file_commands.h"
 #include "app/menu_tree.h"
+#include "app/report_command.h"
 #include "app/transfer_commands.h"
 #include "core/files/program_path.h"
 #include "core/protocol/qt_timeline.h"
@@ -209,6 +210,7 @@ void MainWindow::wireActions() {
 
     installFileCommands(*this);
     installTransferCommands(*this);
+    installReportCommand(*this);
 }
 
 void MainWindow::setMeldung(const QString& text) {

@@ -5,6 +5,7 @@
 #include "core/protocol/protocol_session.h"
 #include "core/protocol/timeline.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
@@ -48,6 +49,10 @@ public:
     void setCurrentFile(const QString& path);
     // `Code`: the last login code, masked and never shown.
     QLineEdit& codeField() { return *code_; }
+    // When the installation held was read from the central unit; invalid when it came from a file
+    // opened since, or from neither.
+    QDateTime unitReadTime() const { return unitReadTime_; }
+    void setUnitReadTime(const QDateTime& time) { unitReadTime_ = time; }
 
 private:
     void startup();
@@ -79,4 +84,5 @@ private:
     QLineEdit* code_ = nullptr;
     QLabel* statusMeldung_ = nullptr;
     QLabel* statusSerAktiv_ = nullptr;
+    QDateTime unitReadTime_;
 };

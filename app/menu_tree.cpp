@@ -17,6 +17,9 @@ const std::vector<MenuSpec>& mainMenuTree() {
           {"daten_holen", "Systemdaten lesen"},
           {"daten_senden", "Systemdaten schreiben"},
           separator,
+          // Commands of our own, in this order: Vergleichen…, Zentrale prüfen, Bericht erstellen…,
+          // Sicherungen…
+          {"bericht_erstellen", "Bericht erstellen…"},
           separator,
           {"anwendung_beenden", "Beenden"}}},
         {"System",

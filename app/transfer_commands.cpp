@@ -2,6 +2,7 @@
 
 #include "app/login_dialog.h"
 #include "app/main_window.h"
+#include "core/protocol/frames.h"
 #include "ui/user_prompts.h"
 
 #include <QAction>
@@ -28,6 +29,10 @@ void showProtocolEvents(MainWindow& window, ProtocolEvents& events) {
                      window.action(QStringLiteral("daten_senden")), &QAction::setEnabled);
     QObject::connect(&events, &ProtocolEvents::notice, &window,
                      [&window](const QString& text) { prompts().message(&window, text); });
+    QObject::connect(&events, &ProtocolEvents::responseReceived, &window, [&window](int code, bool good) {
+        if (code == frames::befehl_systemdaten && good)
+            window.setUnitReadTime(QDateTime::currentDateTime());
+    });
 }
 
 void logIn(MainWindow& window, Transfers& transfers) {

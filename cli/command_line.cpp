@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/report_command.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -116,6 +118,10 @@ QString overallHelp() {
             left += QLatin1Char(' ') + QString::fromUtf8(command.arguments);
         text += QStringLiteral("  %1 %2\n").arg(left, -31).arg(QString::fromUtf8(command.summary));
     }
+    // It runs as a program of its own (report_command.h).
+    text += QStringLiteral("  %1 %2\n")
+                .arg(QString::fromUtf8(report_command::kOverview), -31)
+                .arg(QString::fromUtf8(report_command::kSummary));
     text += QStringLiteral("\nOptionen:\n"
                            "  --port GERÄT   die Schnittstelle, z. B. /dev/ttyUSB0, oder ihre Nummer aus "
                            "\"ports\"\n"

@@ -3,6 +3,7 @@
 #include "cli/interruption.h"
 #include "cli/login_code.h"
 #include "cli/native_names.h"
+#include "cli/report_command.h"
 #include "cli/standard_streams.h"
 #include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     prepareStandardStreams();
     if (printVersionIfAsked(argc, argv))
         return 0;
+    if (report_command::isAsked(argc, argv))
+        return report_command::runProgram(argc, argv);
     QCoreApplication app(argc, argv);
     StandardConsole console;
     QtTimeline timeline;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <map>
 
 namespace {
 class Catalogue {
@@ -34,6 +35,8 @@ public:
         for (std::size_t e = 0; e < entries_.size(); ++e)
             for (int address = entries_[e].first(); address <= entries_[e].last(); ++address)
                 entryOfAddress_[static_cast<std::size_t>(address - layout::kFileFirst)] = static_cast<int>(e);
+        for (const CatalogueEntry& entry : entries_)
+            entriesOfRecord_[{entry.window().id, entry.recordNumber()}].push_back(&entry);
     }
 
     const std::vector<CatalogueEntry>& entries() const { return entries_; }
@@ -41,11 +44,17 @@ public:
         return entries_.at(static_cast<std::size_t>(
             entryOfAddress_.at(static_cast<std::size_t>(address - layout::kFileFirst))));
     }
+    const std::vector<const CatalogueEntry*>& ofRecord(CatalogueWindowId window, int recordNumber) const {
+        static const std::vector<const CatalogueEntry*> none;
+        const auto found = entriesOfRecord_.find({window, recordNumber});
+        return found == entriesOfRecord_.end() ? none : found->second;
+    }
 
 private:
     std::deque<FieldRow> rows_;
     std::vector<CatalogueEntry> entries_;
     std::vector<int> entryOfAddress_;
+    std::map<std::pair<CatalogueWindowId, int>, std::vector<const CatalogueEntry*>> entriesOfRecord_;
 };
 
 const Catalogue& theCatalogue() {
@@ -106,10 +115,13 @@ std::vector<Difference> compareImages(const SystemImage& a, const SystemImage& b
     return differences;
 }
 
+const std::vector<const CatalogueEntry*>& recordEntries(CatalogueWindowId window, int recordNumber) {
+    return theCatalogue().ofRecord(window, recordNumber);
+}
+
 std::vector<ShownField> recordFields(const SystemImage& image, CatalogueWindowId window, int recordNumber) {
     std::vector<ShownField> fields;
-    for (const CatalogueEntry& entry : catalogueEntries())
-        if (entry.window().id == window && entry.recordNumber() == recordNumber)
-            fields.push_back({&entry, entry.caption(image), entry.text(image)});
+    for (const CatalogueEntry* entry : recordEntries(window, recordNumber))
+        fields.push_back({entry, entry->caption(image), entry->text(image)});
     return fields;
 }

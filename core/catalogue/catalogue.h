@@ -27,6 +27,9 @@ struct Difference {
 // out), both name their stored values after the text; a password names neither.
 std::vector<Difference> compareImages(const SystemImage& a, const SystemImage& b);
 
+// The entries of one record of a window, in the order the window shows them.
+const std::vector<const CatalogueEntry*>& recordEntries(CatalogueWindowId window, int recordNumber);
+
 // A field with what the image shows there.
 struct ShownField {
     const CatalogueEntry* entry;

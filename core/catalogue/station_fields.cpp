@@ -1,6 +1,8 @@
+#include "core/catalogue/catalogue.h"
 #include "core/catalogue/catalogue_builder.h"
 #include "core/catalogue/field_rows.h"
 #include "core/catalogue/shown_texts.h"
+#include "core/catalogue/station_keys.h"
 #include "core/catalogue/station_lists.h"
 
 #include <map>
@@ -13,6 +15,36 @@ namespace {
 using namespace field_rows;
 using Id = CatalogueWindowId;
 using ColumnLayout = std::map<int, FieldRow>; // column -> its row in one type's layout
+
+// Type codes in column 1.
+constexpr int kKsx200 = 6;
+constexpr int kKsx10 = 7;
+constexpr int kKsxuNet = 12;
+constexpr int kKsxuKsx = 13;
+constexpr int kKsxfw = 4;
+constexpr int kFes = 11;
+
+// Where the keys are: KSX200 key k + 1 in column 5 + k, the function and value of KSX10 key k + 1 in
+// columns 17 + k and 27 + k, the macro of KSXU-NET input k + 1 in 22 + k; the ALARM key of a KSXFW and
+// the type of its key k + 1 in 11 + 2k (the value follows the type), the alarm-area key of a FES in 11.
+constexpr int kKsx200Keys = 5;
+constexpr int kKsx200KeyCount = 6;
+constexpr int kKsx10Functions = 17;
+constexpr int kKsx10Values = 27;
+constexpr int kKsx10KeyCount = 9;
+constexpr int kNetInputMacros = 22;
+constexpr int kNetInputCount = 8;
+constexpr int kKsxfwAlarm = 3;
+constexpr int kFireKeys = 11;
+constexpr int kKsxfwKeyCount = 3;
+
+int callStationBase(int station) {
+    return 36880 + 288 * (station - 48);
+}
+
+int fireStationBase(int station) {
+    return 36752 + 32 * (station - 44);
+}
 
 ColumnLayout byColumn(RecordLayout rows) {
     ColumnLayout layout;
@@ -102,10 +134,11 @@ ColumnLayout deskColumns() {
         volume(13, "Lautstärke Mikro"),
         list(14, "LED Schaltzeiten aus", numbers(0, 9), CodeRule::numberShown()),
     };
-    for (int k = 0; k < 6; ++k)
-        rows.push_back(list(5 + k, QStringLiteral("KSX200 Taste %1").arg(k + 1), macros(), position));
-    for (int k = 0; k < 9; ++k) {
-        rows.push_back(list(17 + k, QStringLiteral("KSX10 Taste %1 Funktion").arg(k + 1),
+    for (int k = 0; k < kKsx200KeyCount; ++k)
+        rows.push_back(
+            list(kKsx200Keys + k, QStringLiteral("KSX200 Taste %1").arg(k + 1), macros(), position));
+    for (int k = 0; k < kKsx10KeyCount; ++k) {
+        rows.push_back(list(kKsx10Functions + k, QStringLiteral("KSX10 Taste %1 Funktion").arg(k + 1),
                             fixed(station_lists::functionKeyTypes()), position));
         rows.push_back(functionKeyValue(k));
     }
@@ -130,7 +163,8 @@ ColumnLayout netColumns() {
     for (int k = 0; k < 8; ++k) {
         rows.push_back(
             list(11 + k, QStringLiteral("Relais %1 Fkt. (Prio.)").arg(k + 1), numbers(0, 99), position));
-        rows.push_back(list(22 + k, QStringLiteral("Eingang %1 Makro").arg(k + 1), macros(), position));
+        rows.push_back(
+            list(kNetInputMacros + k, QStringLiteral("Eingang %1 Makro").arg(k + 1), macros(), position));
     }
     return byColumn(std::move(rows));
 }
@@ -151,7 +185,7 @@ ColumnLayout interfaceColumns() {
 
 void addCallStations(CatalogueBuilder& b) {
     const auto layouts = std::make_shared<const std::map<int, ColumnLayout>>(
-        std::map<int, ColumnLayout>{{12, netColumns()}, {13, interfaceColumns()}});
+        std::map<int, ColumnLayout>{{kKsxuNet, netColumns()}, {kKsxuKsx, interfaceColumns()}});
     const auto desk = std::make_shared<const ColumnLayout>(deskColumns());
     RecordLayout rows{
         list(1, "Typ", fixed(station_lists::callStationTypes()),
@@ -165,7 +199,7 @@ void addCallStations(CatalogueBuilder& b) {
     const FieldRow label = field_rows::label(LabelKind::Ksx, "Bezeichnung", 47);
     for (int s = 48; s <= 71; ++s) {
         const QString name = QStringLiteral("Station %1").arg(s);
-        b.add({Id::Ksx, name, s, true, 36880 + 288 * (s - 48)}, rows);
+        b.add({Id::Ksx, name, s, true, callStationBase(s)}, rows);
         b.add({Id::Ksx, name, s, true, labelAddress(LabelKind::Ksx, s - 47, 1)}, label);
     }
 }
@@ -202,7 +236,7 @@ RecordLayout fireKey(int column, const QString& caption) {
 ColumnLayout ksxfwColumns() {
     const CodeRule position = CodeRule::position();
     RecordLayout rows{
-        list(3, "ALARM", macros(), position),
+        list(kKsxfwAlarm, "ALARM", macros(), position),
         list(4, "Auswahl Vorsignal", mp3Files(), position),
         list(5, "KSX-Bus", numbers(1, 2), CodeRule::positionPlusOne()),
         volume(6, "Lautstärke Vorsignal"),
@@ -210,8 +244,8 @@ ColumnLayout ksxfwColumns() {
         checkBoxes(9, "Funktionen", station_lists::ksxfwFunctions()),
         softwareVersion(10),
     };
-    for (int k = 0; k < 3; ++k)
-        for (FieldRow& row : fireKey(11 + 2 * k, QStringLiteral("Taste %1").arg(k + 1)))
+    for (int k = 0; k < kKsxfwKeyCount; ++k)
+        for (FieldRow& row : fireKey(kFireKeys + 2 * k, QStringLiteral("Taste %1").arg(k + 1)))
             rows.push_back(std::move(row));
     return byColumn(std::move(rows));
 }
@@ -230,14 +264,14 @@ ColumnLayout fesColumns() {
         list(10, "Nr. Rämungssignal", mp3Files(), position),
         list(16, "Volumen Rämungssignal", numbers(0, 72), position),
     };
-    for (FieldRow& row : fireKey(11, "Alarmierungsbereich"))
+    for (FieldRow& row : fireKey(kFireKeys, "Alarmierungsbereich"))
         rows.push_back(std::move(row));
     return byColumn(std::move(rows));
 }
 
 void addFireBrigadeStations(CatalogueBuilder& b) {
     const auto layouts = std::make_shared<const std::map<int, ColumnLayout>>(
-        std::map<int, ColumnLayout>{{4, ksxfwColumns()}, {11, fesColumns()}});
+        std::map<int, ColumnLayout>{{kKsxfw, ksxfwColumns()}, {kFes, fesColumns()}});
     // "keine" and codes without a type show only the version.
     const auto otherTypes = std::make_shared<const ColumnLayout>(byColumn({softwareVersion(10)}));
     RecordLayout rows{
@@ -251,7 +285,7 @@ void addFireBrigadeStations(CatalogueBuilder& b) {
     const FieldRow label = field_rows::label(LabelKind::Ksxfw, "Bezeichnung", 43);
     for (int s = 44; s <= 47; ++s) {
         const QString name = QStringLiteral("Station %1").arg(s);
-        b.add({Id::Ksxfw, name, s, true, 36752 + 32 * (s - 44)}, rows);
+        b.add({Id::Ksxfw, name, s, true, fireStationBase(s)}, rows);
         b.add({Id::Ksxfw, name, s, true, labelAddress(LabelKind::Ksxfw, s - 43, 1)}, label);
     }
 }
@@ -260,4 +294,38 @@ void addFireBrigadeStations(CatalogueBuilder& b) {
 void addStationFields(CatalogueBuilder& b) {
     addFireBrigadeStations(b);
     addCallStations(b);
+}
+
+std::vector<StationKey> stationKeys(const SystemImage& image, CatalogueWindowId window, int station) {
+    const int base = window == Id::Ksx ? callStationBase(station) : fireStationBase(station);
+    const auto shown = [&](int column) { return catalogueEntryAt(base + column - 1).text(image); };
+    std::vector<StationKey> keys;
+    // A key whose value list is the "-" of a function without a value shows only the function.
+    const auto add = [&](const QString& name, int column, int valueColumn = 0) {
+        StationKey key{name, {shown(column)}};
+        if (valueColumn) {
+            const QString value = shown(valueColumn);
+            if (value != station_lists::noKeyValue().first())
+                key.texts << value;
+        }
+        keys.push_back(std::move(key));
+    };
+    const int type = image(base);
+    if (window == Id::Ksx && type == kKsx200)
+        for (int k = 0; k < kKsx200KeyCount; ++k)
+            add(QStringLiteral("Taste %1").arg(k + 1), kKsx200Keys + k);
+    if (window == Id::Ksx && type == kKsx10)
+        for (int k = 0; k < kKsx10KeyCount; ++k)
+            add(QStringLiteral("Taste %1").arg(k + 1), kKsx10Functions + k, kKsx10Values + k);
+    if (window == Id::Ksx && type == kKsxuNet)
+        for (int k = 0; k < kNetInputCount; ++k)
+            add(QStringLiteral("Eingang %1").arg(k + 1), kNetInputMacros + k);
+    if (window == Id::Ksxfw && type == kKsxfw) {
+        add(QStringLiteral("ALARM"), kKsxfwAlarm);
+        for (int k = 0; k < kKsxfwKeyCount; ++k)
+            add(QStringLiteral("Taste %1").arg(k + 1), kFireKeys + 2 * k, kFireKeys + 2 * k + 1);
+    }
+    if (window == Id::Ksxfw && type == kFes)
+        add(QStringLiteral("Alarmierungsbereich"), kFireKeys, kFireKeys + 1);
+    return keys;
 }

@@ -66,6 +66,7 @@ private slots:
                                       "daten_holen Systemdaten lesen",
                                       "daten_senden Systemdaten schreiben",
                                       "-",
+                                      "bericht_erstellen Bericht erstellen…",
                                       "-",
                                       "anwendung_beenden Beenden",
                                       "# System",
