@@ -16,6 +16,15 @@ RecordPlace settings(Id window, const QString& frame = QString()) {
     return {window, frame, 0, false, kByAddress};
 }
 
+// A code that grants access (a password, the a/b port's code): its digits are never shown, only
+// that it differs, so no listing or report gives it away.
+FieldRow password(int first, int length, const QString& caption) {
+    FieldRow row = shownAs(first, length, caption,
+                           [length](const FieldView&) { return shown_texts::hiddenDigits(length); });
+    row.secret = true;
+    return row;
+}
+
 Entries macros(const QString& none) {
     return noneThenLabels(none, LabelKind::Makro, 1, 255);
 }
@@ -125,10 +134,7 @@ void addAbPort(CatalogueBuilder& b) {
     announcement.push_back(list(9013, "Lautstärke Durchsage", numbers(0, 72), position));
     b.add(settings(Id::AbPort, "Duchsage (Taste 0)"), announcement);
 
-    RecordLayout code;
-    for (int k = 0; k < 3; ++k)
-        code.push_back(list(8988 + k, QStringLiteral("Ziffer %1").arg(k + 1), numbers(0, 9), position));
-    b.add(settings(Id::AbPort, "Code"), code);
+    b.add(settings(Id::AbPort, "Code"), RecordLayout{password(8988, 3, "Code")});
 
     RecordLayout keys;
     for (int i = 0; i < kKeys; ++i)
@@ -137,12 +143,6 @@ void addAbPort(CatalogueBuilder& b) {
 }
 
 void addPasswords(CatalogueBuilder& b) {
-    const auto password = [](int first, int length, const QString& caption) {
-        FieldRow row = shownAs(first, length, caption,
-                               [length](const FieldView&) { return shown_texts::hiddenDigits(length); });
-        row.secret = true;
-        return row;
-    };
     const auto digits = [](int first, int length, const QString& caption) {
         return shownAs(first, length, caption, [first, length](const FieldView& v) {
             return shown_texts::digits(v.image, first, length);

@@ -90,6 +90,7 @@ TEST(CatalogueTexts, FieldsReadAsTheirWindowsShowThem) {
          "Nr. Rämungssignal",
          "Räumung"},
         {"password", {{30888, 4}}, 30890, "frm_passwort", "", "Passwort Ebene 4", "******"},
+        {"the a/b port's access code", {{8989, 7}}, 8989, "ABPORT", "Code", "Code", "***"},
         {"area no window shows",
          {{8710, 7}},
          8704,

@@ -118,7 +118,7 @@ void CatalogueWindowTexts::listsShowWhatTheCatalogueSays_data() {
         << "KSXZ" << Bytes{{8983, 1}, {8984, 7}} << QStringList() << "LS_Wert" << 8984;
     QTest::newRow("a/b kind 3 and its group")
         << "ABPORT" << Bytes{{9009, 3}, {9010, 2}} << QStringList() << "LS_Wert" << 9010;
-    QTest::newRow("a/b code digit") << "ABPORT" << Bytes{{8989, 12}} << QStringList() << "code_1" << 8989;
+    QTest::newRow("a/b key macro") << "ABPORT" << Bytes{{9015, 3}} << QStringList() << "tast_fkt_1" << 9015;
     QTest::newRow("macro action") << "Makros" << Bytes{{kMacro17, 11}} << QStringList{"ma_nr=17"}
                                   << "mak_daten_1" << kMacro17;
     QTest::newRow("macro text of the action") << "Makros" << Bytes{{kMacro17, 11}, {kMacro17 + 2, 4}}
