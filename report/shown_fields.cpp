@@ -14,9 +14,10 @@ QString label(const SystemImage& image, CatalogueWindowId window, int recordNumb
 }
 
 ReportTable captionedValues(const std::vector<ShownField>& fields) {
+    // A frame that holds only a code (the a/b port's) gets no heading of its own.
     QStringList frames;
     for (const ShownField& field : fields)
-        if (!frames.contains(field.entry->record()))
+        if (!field.entry->secret() && !frames.contains(field.entry->record()))
             frames << field.entry->record();
     ReportTable table{{QStringLiteral("Feld"), QStringLiteral("Wert")}, {2, 3}, {}, {}};
     for (const QString& frame : frames) {

@@ -145,6 +145,17 @@ TEST(ReportContent, NoPasswordGetsIn) {
     EXPECT_FALSE(text.contains(QStringLiteral("Passwort")));
 }
 
+TEST(ReportContent, TheABPortsAccessCodeStaysOut) {
+    const auto model = std::make_unique<SystemModel>(demoInstallation());
+    for (int k = 0; k < 3; ++k)
+        model->systemdaten(8988 + k) = static_cast<std::uint8_t>(8 - k);
+    const QStringList rows = tableRows(contentOf(*model), QStringLiteral("a/b-Port"));
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows)
+        EXPECT_FALSE(row.startsWith(QStringLiteral("Code")) || row.contains(QStringLiteral("Ziffer")))
+            << row.toStdString();
+}
+
 TEST(ReportContent, ACellThatDoesNotFitIntoTheImageStopsTheReport) {
     const auto model = std::make_unique<SystemModel>(demoInstallation());
     model->unit_daten(3, 20) = 300;
