@@ -17,6 +17,8 @@ const std::vector<MenuSpec>& mainMenuTree() {
           {"daten_holen", "Systemdaten lesen"},
           {"daten_senden", "Systemdaten schreiben"},
           separator,
+          {"Action_Sonvero_Manager_Vergleichen", "Vergleichen…"},
+          {"Action_Sonvero_Manager_Zentrale_pruefen", "Zentrale prüfen"},
           separator,
           {"anwendung_beenden", "Beenden"}}},
         {"System",
