@@ -27,6 +27,7 @@ using namespace difference_table;
 constexpr int kColumnTwips[kColumns] = {2100, 1300, 3300, 1500, 3300, 3300};
 constexpr int kListHeightTwips = 7500;
 const QString kAllWindows = QStringLiteral("Alle Fenster");
+constexpr int kChoiceChars = 30;
 const QString kCsvFilter = QStringLiteral("Vergleich (*.csv)");
 
 QString differencesText(std::size_t count) {
@@ -60,7 +61,7 @@ void CompareWindow::buildWindow() {
     note_->setWordWrap(true);
     note_->setVisible(!comparison_.note.isEmpty());
     windowChoice_ =
-        b.list(QStringLiteral("List_Vergleich_Fenster"), ListCoding::position(), {kAllWindows}, 30);
+        b.list(QStringLiteral("List_Vergleich_Fenster"), ListCoding::position(), {kAllWindows}, kChoiceChars);
     count_ = b.namedCaption(QStringLiteral("Label_Vergleich_Anzahl"), QString());
     list_ = new TextRowList(headings(comparison_.currentSource, comparison_.otherSource), this);
     list_->setObjectName(QStringLiteral("Grid_Vergleich"));
@@ -71,7 +72,8 @@ void CompareWindow::buildWindow() {
     }
     list_->setMinimumSize(twipsToPixels(width + 400), twipsToPixels(kListHeightTwips));
     // The note wraps; the window keeps room for every line it takes as wide as the list.
-    note_->setMinimumHeight(note_->heightForWidth(list_->minimumWidth()));
+    if (!comparison_.note.isEmpty())
+        note_->setMinimumHeight(note_->heightForWidth(list_->minimumWidth()));
     QPushButton* csv = b.button(QStringLiteral("Button_Vergleich_CSV"), QStringLiteral("Als CSV speichern"));
     QPushButton* close = b.button(QStringLiteral("Button_Vergleich_Schliessen"), QStringLiteral("Schließen"));
 
@@ -107,11 +109,9 @@ void CompareWindow::compare(const SystemImage& current) {
 
 void CompareWindow::fillWindowChoice() {
     // The window chosen before stays chosen while it still has differences.
-    const int before = windowChoice_->currentIndex();
-    const std::optional<CatalogueWindowId> chosen =
-        before >= 1 && before <= static_cast<int>(windows_.size())
-            ? std::optional<CatalogueWindowId>(windows_[static_cast<std::size_t>(before - 1)])
-            : std::nullopt;
+    const CatalogueWindowId* before = chosenWindow();
+    const bool keep = before != nullptr;
+    const CatalogueWindowId kept = keep ? *before : CatalogueWindowId::NichtBelegt;
     windows_.clear();
     QStringList entries{kAllWindows};
     for (std::size_t d = 0; d < differences_.size();) {
@@ -124,17 +124,21 @@ void CompareWindow::fillWindowChoice() {
         d = next;
     }
     const QSignalBlocker quiet(windowChoice_);
-    windowChoice_->setEntries(entries, 30);
-    const auto kept = chosen ? std::find(windows_.begin(), windows_.end(), *chosen) : windows_.end();
-    windowChoice_->setCurrentIndex(kept == windows_.end() ? 0
-                                                          : static_cast<int>(kept - windows_.begin()) + 1);
+    windowChoice_->setEntries(entries, kChoiceChars);
+    const auto found = std::find(windows_.begin(), windows_.end(), kept);
+    windowChoice_->setCurrentIndex(
+        keep && found != windows_.end() ? static_cast<int>(found - windows_.begin()) + 1 : 0);
+}
+
+const CatalogueWindowId* CompareWindow::chosenWindow() const {
+    const int choice = windowChoice_->currentIndex();
+    return choice >= 1 && choice <= static_cast<int>(windows_.size())
+               ? &windows_[static_cast<std::size_t>(choice - 1)]
+               : nullptr;
 }
 
 void CompareWindow::showDifferences() {
-    const int choice = windowChoice_->currentIndex();
-    const std::optional<CatalogueWindowId> only =
-        choice >= 1 ? std::optional<CatalogueWindowId>(windows_.at(static_cast<std::size_t>(choice - 1)))
-                    : std::nullopt;
+    const CatalogueWindowId* only = chosenWindow();
     shown_.clear();
     QList<QStringList> rows;
     const CatalogueEntry* previous = nullptr;

@@ -26,6 +26,8 @@ private:
     void buildWindow();
     void compare(const SystemImage& current);
     void fillWindowChoice();
+    // The window whose differences alone are shown; none while all are.
+    const CatalogueWindowId* chosenWindow() const;
     void showDifferences();
     void saveCsv();
     void openField(int row);
