@@ -19,16 +19,29 @@
 #include "editors/units/power_editor.h"
 #include "editors/units/system_data_editor.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 namespace {
+void showModal(EditorContext& c, QDialog& window) {
+    if (c.beforeShow)
+        c.beforeShow(window);
+    window.exec();
+}
+
 // The windows that need nothing but the model.
 template <typename Window> EditorOpener modal() {
-    return [](EditorContext& c) { Window(c.model, c.parent).exec(); };
+    return [](EditorContext& c) {
+        Window window(c.model, c.parent);
+        showModal(c, window);
+    };
 }
 
 EditorOpener labelWindow(LabelKind labels) {
-    return [labels](EditorContext& c) { LabelWindow(c.model, labels, c.parent).exec(); };
+    return [labels](EditorContext& c) {
+        LabelWindow window(c.model, labels, c.parent);
+        showModal(c, window);
+    };
 }
 } // namespace
 
@@ -44,20 +57,23 @@ const std::vector<EditorEntry>& editorEntries() {
              if (auto* main = qobject_cast<MainWindow*>(c.parent))
                  QObject::connect(&editor, &PasswordEditor::level4PasswordTakenOver, &main->codeField(),
                                   &QLineEdit::setText);
-             editor.exec();
+             showModal(c, editor);
          }},
         {"ein_zuordnung", "frm_eingangszuordnung",
          [](EditorContext& c) {
-             ZoneSelectorWindow(c.model, SelectorWindowKind::InputAssignment, c.parent).exec();
+             ZoneSelectorWindow window(c.model, SelectorWindowKind::InputAssignment, c.parent);
+             showModal(c, window);
          }},
         {"ls_prio", "frm_prio_ls",
          [](EditorContext& c) {
-             ZoneSelectorWindow(c.model, SelectorWindowKind::ZonePriority, c.parent).exec();
+             ZoneSelectorWindow window(c.model, SelectorWindowKind::ZonePriority, c.parent);
+             showModal(c, window);
          }},
         {"ampdaten_bearbeiten", "AMP",
          [](EditorContext& c) {
              c.model.aktuelle_unit = 1;
-             AmpEditor(c.model, c.parent).exec();
+             AmpEditor window(c.model, c.parent);
+             showModal(c, window);
          }},
         {"pudaten_bearbeiten", "Power", modal<PowerEditor>()},
         {"ksxfwdaten_bearbeiten", "KSXFW", modal<KsxfwEditor>()},
@@ -65,7 +81,13 @@ const std::vector<EditorEntry>& editorEntries() {
         {"gruppen_show", "frm_gruppen", modal<GroupsEditor>()},
         {"schaltzeiten_bearbeiten", "Gong_Schaltzeiten", modal<SwitchingTimeEditor>()},
         {"messwerte_bearbeiten", "Messwerte_Toleranzen",
-         [](EditorContext& c) { MeasureWindow(c.model, *c.session, c.parent).exec(); }},
+         [](EditorContext& c) {
+             // It reads and sends with the main window's session; a window opened without one has none.
+             if (!c.session)
+                 return;
+             MeasureWindow window(c.model, *c.session, c.parent);
+             showModal(c, window);
+         }},
         {"oeffne_makros", "Makros", modal<MacroEditor>()},
         {"buch_zeigen", "Logbuch", modal<LogbookWindow>()},
         {"menu_drdaten", "Anlagen_Daten", modal<InstallationDataEditor>()},
@@ -79,4 +101,11 @@ const std::vector<EditorEntry>& editorEntries() {
         {"menu_userfunktionen", "Bez_Userfunktionen", labelWindow(LabelKind::Userfunktion)},
     };
     return entries;
+}
+
+const EditorEntry* editorEntryOf(const QString& windowName) {
+    for (const EditorEntry& entry : editorEntries())
+        if (windowName == QLatin1String(entry.windowName))
+            return &entry;
+    return nullptr;
 }

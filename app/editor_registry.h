@@ -5,6 +5,7 @@
 #include <vector>
 
 class ProtocolSession;
+class QDialog;
 class QWidget;
 class SystemModel;
 
@@ -14,6 +15,8 @@ struct EditorContext {
     SystemModel& model;
     // For the windows that start a transfer themselves (request measured values, send tolerances).
     ProtocolSession* session = nullptr;
+    // Runs on the window once it is built, before it is shown (a comparison chooses a record).
+    std::function<void(QDialog& window)> beforeShow = {};
 };
 
 using EditorOpener = std::function<void(EditorContext&)>;
@@ -26,3 +29,6 @@ struct EditorEntry {
 
 // Every window that a menu item opens modally.
 const std::vector<EditorEntry>& editorEntries();
+
+// The entry of the window with that objectName; none for a name no menu item opens.
+const EditorEntry* editorEntryOf(const QString& windowName);

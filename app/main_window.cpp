@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/compare/comparison_commands.h"
 #include "app/editor_registry.h"
 #include "app/file_commands.h"
 #include "app/menu_tree.h"
@@ -166,7 +167,7 @@ void MainWindow::buildCentralArea() {
 void MainWindow::buildMenus() {
     for (const MenuSpec& spec : mainMenuTree()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        // "Datei" shows two separators in a row before "Beenden".
+        // "Datei" keeps its separators where a group of items may stand between them.
         menu->setSeparatorsCollapsible(false);
         for (const MenuItemSpec& item : spec.items) {
             if (!item.name) {
@@ -210,6 +211,7 @@ void MainWindow::wireActions() {
 
     installFileCommands(*this);
     installTransferCommands(*this);
+    installComparisonCommands(*this);
     installReportCommand(*this);
 }
 

@@ -19,7 +19,9 @@ const std::vector<MenuSpec>& mainMenuTree() {
           separator,
           // Commands of our own, in this order: Vergleichen…, Zentrale prüfen, Bericht erstellen…,
           // Sicherungen…
-          {"bericht_erstellen", "Bericht erstellen…"},
+          {"Action_Sonvero_Manager_Vergleichen", "Vergleichen…"},
+          {"Action_Sonvero_Manager_Zentrale_pruefen", "Zentrale prüfen"},
+          {"Action_Sonvero_Manager_Bericht_erstellen", "Bericht erstellen…"},
           separator,
           {"anwendung_beenden", "Beenden"}}},
         {"System",

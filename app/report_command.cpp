@@ -43,5 +43,5 @@ void writeReport(MainWindow& window) {
 } // namespace
 
 void installReportCommand(MainWindow& window) {
-    window.onAction("bericht_erstellen", [&window] { writeReport(window); });
+    window.onAction("Action_Sonvero_Manager_Bericht_erstellen", [&window] { writeReport(window); });
 }

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/command_line.h"
+#include "cli/compare_commands.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
 #include "cli/interruption.h"
@@ -39,6 +40,8 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
     const Invocation& invocation = std::get<Invocation>(parsed);
     if (invocation.command == Command::Ports)
         return listPorts(console);
+    if (invocation.command == Command::Diff)
+        return runDiff(invocation, console);
 
     SystemModel model;
     switch (fileRole(invocation.command)) {
@@ -53,6 +56,7 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
             return ExitStatus::BadInput;
         break;
     case FileRole::None:
+    case FileRole::TwoInputs: // "diff" has ended above
         break;
     }
     const std::variant<QString, ExitStatus> device = chosenDevice(invocation.port, console);

@@ -25,7 +25,7 @@ constexpr CommandSpec kCommands[] = {
      "Meldet sich an, liest die Schaltzeiten und die Systemdaten der Zentrale und speichert sie\n"
      "als Konfigurationsdatei. Die Datei wird nur geschrieben, wenn beide Antworten vollständig\n"
      "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert."},
-    {Command::Write, "write", FileRole::Input, "DATEI.cfg",
+    {Command::Write, "write", FileRole::Input, "DATEI.cfg [--verify]",
      "Konfiguration prüfen, anmelden und vollständig schreiben",
      "Prüft die ganze Konfigurationsdatei, meldet sich an und schreibt sie mit der vollständigen\n"
      "Folge \"Systemdaten schreiben\" in die Zentrale: Start, beide Einstellungsblöcke, alle\n"
@@ -34,7 +34,8 @@ constexpr CommandSpec kCommands[] = {
      "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird, ebenso\n"
      "eine, in der nicht jede Adresse von 8704 bis 65000 genau einmal und der Reihe nach steht.\n"
      "Ein Signal (Strg+C, SIGTERM) lässt den Rahmen auf der Leitung zu Ende gehen, sendet nichts\n"
-     "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort."},
+     "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort.\n"
+     "Mit --verify wird die Zentrale danach gelesen und verglichen wie bei \"verify\"."},
     {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
      "Logbuch lesen und anzeigen, auch als Datei",
      "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
@@ -63,6 +64,24 @@ constexpr CommandSpec kCommands[] = {
      "Meldet sich an und setzt die Anlage zurück."},
     {Command::ResetLogbook, "reset-logbook", FileRole::None, "", "das Logbuch der Zentrale löschen",
      "Meldet sich an und setzt das Logbuch der Zentrale zurück."},
+    {Command::Diff, "diff", FileRole::TwoInputs, "A.cfg B.cfg [--csv]",
+     "zwei Konfigurationen Feld für Feld vergleichen",
+     "Vergleicht zwei Konfigurationsdateien Feld für Feld und gibt die Unterschiede als Tabelle\n"
+     "aus: Fenster, Datensatz, Feld, Adressen (erste Adresse oder erste-letzte) und was jede Datei\n"
+     "dort zeigt, unter den Namen der beiden Dateien; mit --csv als CSV (Semikolon, UTF-8, ohne\n"
+     "Byte-Order-Mark). Beide Dateien werden geprüft wie bei \"write\". Es wird nichts gesendet.\n"
+     "\n"
+     "Rückgabewerte:\n"
+     "  0  die Dateien sind gleich\n"
+     "  2  falscher Aufruf oder eine Datei, die sich nicht lesen lässt oder fehlerhaft ist\n"
+     "  4  die Dateien unterscheiden sich"},
+    {Command::Verify, "verify", FileRole::Input, "DATEI.cfg [--csv]",
+     "prüfen, ob die Zentrale die Konfiguration enthält",
+     "Prüft die Konfigurationsdatei, meldet sich an, liest die Schaltzeiten und die Systemdaten\n"
+     "der Zentrale (ohne die Daten des Programms zu ändern) und vergleicht sie mit dem, was\n"
+     "\"Systemdaten schreiben\" aus der Datei senden würde. Was die Zentrale nur meldet, wird nicht\n"
+     "verglichen, bei Zugangsebene 3 auch nicht die Felder 54 bis 64 der Verstärkerzeilen.\n"
+     "Unterschiede werden wie bei \"diff\" ausgegeben; Rückgabewert 4, wenn es welche gibt."},
 };
 
 const QString kProgram = QStringLiteral("sonvero-cli");
@@ -80,12 +99,18 @@ const CommandSpec* findCommand(const QString& name) {
 
 // The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
 bool printsTable(Command command) {
-    return command == Command::Logbook || command == Command::Measure;
+    return command == Command::Logbook || command == Command::Measure || command == Command::Diff ||
+           command == Command::Verify;
+}
+
+// The commands that need neither a port nor a login.
+bool worksOffline(Command command) {
+    return command == Command::Ports || command == Command::Diff;
 }
 
 QString synopsis(const CommandSpec& command) {
     QString line = kProgram + QLatin1Char(' ');
-    if (command.command != Command::Ports)
+    if (!worksOffline(command.command))
         line += QStringLiteral("[--port GERÄT] ");
     line += QLatin1String(command.name);
     if (*command.arguments)
@@ -105,7 +130,8 @@ const QString kLoginAndExit = QStringLiteral(
     "  2  falscher Aufruf, eine unlesbare, fehlerhafte oder nicht geordnete Eingabedatei oder eine\n"
     "     Zieldatei, die sich nicht anlegen lässt (dann wird nichts gesendet); oder die Datei oder\n"
     "     Tabelle ließ sich am Ende nicht schreiben\n"
-    "  3  die Schnittstelle lässt sich nicht öffnen oder ist verloren gegangen\n");
+    "  3  die Schnittstelle lässt sich nicht öffnen oder ist verloren gegangen\n"
+    "  4  Unterschiede gefunden (diff, verify)\n");
 
 QString overallHelp() {
     QString text = QStringLiteral("Aufruf: %1 [--port GERÄT] BEFEHL ...\n\n"
@@ -133,7 +159,7 @@ QString overallHelp() {
 QString commandHelp(const CommandSpec& command) {
     QString text =
         QStringLiteral("Aufruf: %1\n\n%2\n").arg(synopsis(command), QString::fromUtf8(command.description));
-    if (command.command == Command::Ports)
+    if (worksOffline(command.command))
         return text;
     return text + QLatin1Char('\n') + kLoginAndExit;
 }
@@ -170,6 +196,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     QStringList positional;
     bool help = false;
     bool csv = false;
+    bool verify = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -184,6 +211,10 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
         }
         if (command && printsTable(command->command) && argument == QLatin1String("--csv")) {
             csv = true;
+            continue;
+        }
+        if (command && command->command == Command::Write && argument == QLatin1String("--verify")) {
+            verify = true;
             continue;
         }
         if (command && (command->file == FileRole::Output || command->file == FileRole::OptionalOutput)) {
@@ -210,10 +241,10 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     if (!command)
         return usageError(QStringLiteral("Kein Befehl angegeben."), nullptr);
 
-    Invocation invocation{command->command, port, {}, csv};
+    Invocation invocation{command->command, port, {}, {}, csv, verify};
     const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
     // Only a configuration to read is named without an option.
-    if (command->file != FileRole::Input && !positional.isEmpty())
+    if (command->file != FileRole::Input && command->file != FileRole::TwoInputs && !positional.isEmpty())
         return usageError(QStringLiteral("Unerwartetes Argument „%1“.\n%2").arg(positional.first(), expected),
                           command);
     switch (command->file) {
@@ -232,6 +263,13 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
         break;
     case FileRole::OptionalOutput:
         invocation.file = output;
+        break;
+    case FileRole::TwoInputs:
+        if (positional.size() != 2)
+            return usageError(QStringLiteral("Genau zwei Konfigurationsdateien erwartet.\n%1").arg(expected),
+                              command);
+        invocation.file = positional.first();
+        invocation.secondFile = positional.last();
         break;
     }
     return invocation;

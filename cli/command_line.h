@@ -19,18 +19,22 @@ enum class Command {
     SetClock,
     Reset,
     ResetLogbook,
+    Diff,
+    Verify,
 };
 
 // What a command does with a file named on the command line.
-enum class FileRole { None, Input, Output, OptionalOutput };
+enum class FileRole { None, Input, Output, OptionalOutput, TwoInputs };
 
 FileRole fileRole(Command command);
 
 struct Invocation {
     Command command = Command::Ports;
-    QString port; // device path or port number; empty when none was given
-    QString file; // the file the command reads or writes, by its FileRole
+    QString port;       // device path or port number; empty when none was given
+    QString file;       // the file the command reads or writes, by its FileRole
+    QString secondFile; // the other configuration of "diff"
     bool csv = false;
+    bool verify = false; // "write --verify": the unit is read and compared afterwards
 };
 
 // Help asked for (status Success, text for stdout) or a usage error (BadInput, text for stderr).

@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/compare_commands.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
 #include "cli/metered_serial_device.h"
@@ -31,16 +32,6 @@ ExitStatus reportSaveFailure(Console& console, const FileSaveError& failure) {
 ExitStatus succeeded(Console& console, const QString& text) {
     console.report(text);
     return ExitStatus::Success;
-}
-
-// A table on stdout. Whatever a command saves is saved before, so that a reader of the table that
-// has gone (a closed pipe) costs only the table.
-ExitStatus printed(Console& console, const QList<QStringList>& rows, bool csv) {
-    if (console.print(tableText(rows, csv)))
-        return ExitStatus::Success;
-    console.report(QStringLiteral("Die Tabelle konnte nicht ausgegeben werden: die Standardausgabe nimmt "
-                                  "nichts mehr an."));
-    return ExitStatus::BadInput;
 }
 
 // Progress of a transfer whose bytes come in.
@@ -186,7 +177,12 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
     case Command::Measure:
         return readMeasuredValues(invocation, link, model, context);
     case Command::Write:
-        return writeAll(link, model, context);
+        if (const ExitStatus written = writeAll(link, model, context);
+            written != ExitStatus::Success || !invocation.verify)
+            return written;
+        return verifyUnit(invocation, link, model, context);
+    case Command::Verify:
+        return verifyUnit(invocation, link, model, context);
     case Command::SendMacros:
         return singleTransfer(kSendMacros, link, context);
     case Command::SendGroups:
@@ -202,6 +198,7 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
     case Command::ResetLogbook:
         return singleTransfer(kResetLogbook, link, context);
     case Command::Ports:
+    case Command::Diff:
         break;
     }
     // Listing the ports needs no unit; the tool does it before it opens one.

@@ -185,6 +185,12 @@ ExitStatus UnitLink::answered(const std::function<bool(Transfers&)>& request, co
     return ExitStatus::Success;
 }
 
+void UnitLink::awaitFreeLine() {
+    const auto untilMs = static_cast<qint64>(std::ceil(session_.sender().lineFreeAtMs())) + kLogoutWaitMs;
+    waitFor([this] { return !session_.guard().busy(); },
+            [this, untilMs] { return timeline_.nowMs() >= untilMs; });
+}
+
 ExitStatus UnitLink::writeAll() {
     if (interruptionTaken())
         return stoppedByInterruption(

@@ -53,6 +53,9 @@ public:
     // Requests with `request` and waits until every one of `codes` has come with a good checksum.
     ExitStatus answered(const std::function<bool(Transfers&)>& request, const QList<int>& codes,
                         const QString& what);
+    // Waits until nothing of ours is on the line any more (the end commands of a write-all), at most
+    // the line time of what the port was given and a second.
+    void awaitFreeLine();
     // The complete write-all sequence: completed, abandoned by the sequence, the port lost, or a frame
     // that did not leave the port within its line time and the sequence's own wait for an answer.
     ExitStatus writeAll();

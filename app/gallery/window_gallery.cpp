@@ -1,6 +1,7 @@
 #include "app/gallery/window_gallery.h"
 
 #include "app/about_dialog.h"
+#include "app/compare/comparison.h"
 #include "app/editor_registry.h"
 #include "app/gallery/gallery_states.h"
 #include "app/login_dialog.h"
@@ -47,6 +48,7 @@ QStringList WindowGallery::renderAll() {
 
     for (const EditorEntry& entry : editorEntries())
         renderEditor(entry.actionName, QString::fromLatin1(entry.windowName));
+    renderComparison();
     return written_;
 }
 
@@ -77,6 +79,43 @@ void WindowGallery::renderEditor(const char* actionName, const QString& windowNa
         window->reject();
     });
     main_.action(QString::fromLatin1(actionName))->trigger();
+}
+
+void WindowGallery::renderComparison() {
+    // The demo installation against a copy with a unit, a macro and a label changed, as a file and as
+    // the unit would hold it.
+    SystemImage other = main_.model().systemdaten;
+    other(34544 + 64 * 2) = 2;
+    other(34544 + 64 * 2 + 12) = 5;
+    other(43792 + 16 * 4) = 8;
+    other(9400) = static_cast<std::uint8_t>(other(9400) ^ 0x20);
+    const QString currentSource = currentSourceName(main_.currentFile());
+    const std::pair<QString, std::function<void()>> comparisons[] = {
+        {QStringLiteral("Vergleich"),
+         [&] {
+             showComparison(
+                 &main_, main_.model(), currentSource,
+                 ComparisonSide::ofImage(other, QStringLiteral("demo-anlage-alt.cfg (03.05.2024 14:07)")));
+         }},
+        {QStringLiteral("Vergleich_Zentrale"),
+         [&] {
+             showUnitComparison(&main_, main_.model(), currentSource, other,
+                                QStringLiteral("Zentrale (gelesen 03.05.2024 14:07)"), false);
+         }},
+    };
+    for (const auto& [name, show] : comparisons) {
+        QTimer::singleShot(0, &main_, [this, name = name] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window) {
+                missing_ << name;
+                return;
+            }
+            settle(*window);
+            save(*window, name);
+            window->close();
+        });
+        show();
+    }
 }
 
 QStringList WindowGallery::missing() const {

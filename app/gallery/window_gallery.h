@@ -8,7 +8,8 @@ class QWidget;
 
 // Renders every window of the program into a PNG named by its objectName, so that each window can
 // be looked at without clicking through the program: the main window before and after a login, the
-// login dialog, the about box, every editor of the menus and the layout states of the editors.
+// login dialog, the about box, every editor of the menus and the layout states of the editors, and
+// the compare window.
 class WindowGallery {
 public:
     WindowGallery(MainWindow& window, QDir folder);
@@ -21,6 +22,7 @@ public:
 private:
     void save(QWidget& window, const QString& name);
     void renderEditor(const char* actionName, const QString& windowName);
+    void renderComparison();
 
     MainWindow& main_;
     QDir folder_;

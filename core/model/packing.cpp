@@ -91,3 +91,10 @@ std::optional<PackError> tabellen_packen(SystemModel& model) {
     model.bezeichnungen_packen();
     return std::nullopt;
 }
+
+std::variant<SystemImage, PackError> packedImage(const SystemModel& model) {
+    SystemModel copy = model;
+    if (std::optional<PackError> error = tabellen_packen(copy))
+        return *error;
+    return copy.systemdaten;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/model/system_image.h"
+
 #include <QString>
 #include <optional>
+#include <variant>
 
 class SystemModel;
 
@@ -22,3 +25,7 @@ void tabellen_auspacken(SystemModel& model, bool ohne_gongzeiten);
 // Working tables and labels -> image. -1 ("not set") unit cells become 0 in table and image. A cell
 // outside 0..255 is reported and then nothing is changed, neither the image nor the table.
 std::optional<PackError> tabellen_packen(SystemModel& model);
+
+// The image the tables would pack into, made on a copy: the model stays exactly as it is, so that
+// showing the current data (a comparison) changes nothing.
+std::variant<SystemImage, PackError> packedImage(const SystemModel& model);

@@ -7,7 +7,7 @@ ProtocolSession::ProtocolSession(SystemModel& model, ComPort& port, Timeline& ti
     , receiver_(model, timeline, events_)
     , sender_(port.device(), timeline, events_)
     , guard_(sender_, timeline, events_, [this] { return writeAll_.running(); })
-    , transfers_(model, port, sender_, guard_, events_)
+    , transfers_(model, port, sender_, guard_, events_, receiver_)
     , writeAll_(model, transfers_, sender_, timeline, events_) {
     connect(&port.device(), &SerialDevice::bytesReceived, this, [this](const QByteArray& bytes) {
         guard_.bytesArrived();

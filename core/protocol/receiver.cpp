@@ -47,6 +47,10 @@ void Receiver::abandonFrame() {
     abandoned_ = feeding_;
 }
 
+void Receiver::directConfigurationAnswers(std::shared_ptr<SystemModel> target) {
+    configurationTarget_ = std::move(target);
+}
+
 void Receiver::process(const QByteArray& bytes) {
     for (char byte : bytes) {
         if (abandoned_)
@@ -175,6 +179,7 @@ bool Receiver::dispatchResponse() {
         pruefsumme += empfangspuffer_(k);
     const bool good = empfangspuffer_(n) == byteSum(pruefsumme + frames::kStart + code);
     const auto in = [this](int k) { return empfangspuffer_(k); };
+    SystemModel& configuration = configurationTarget_ ? *configurationTarget_ : model_;
 
     switch (code) {
     case frames::befehl_systemdaten:
@@ -184,8 +189,8 @@ bool Receiver::dispatchResponse() {
         }
         setMeldung(QStringLiteral("Systemdaten"));
         for (int k = 1; k < n; ++k)
-            model_.systemdaten(layout::kReceivedFirst - 1 + k) = in(k);
-        tabellen_auspacken(model_, true);
+            configuration.systemdaten(layout::kReceivedFirst - 1 + k) = in(k);
+        tabellen_auspacken(configuration, true);
         break;
     case frames::befehl_logbuch:
         if (!good) {
@@ -221,7 +226,7 @@ bool Receiver::dispatchResponse() {
         setMeldung(QStringLiteral("Gonzeiten OK"));
         for (int e = 1; e <= layout::kSwitchingTimes; ++e)
             for (int f = 1; f <= layout::kSwitchingTimeBytes; ++f)
-                model_.gongzeiten(e, f) = in(layout::kSwitchingTimeBytes * (e - 1) + f);
+                configuration.gongzeiten(e, f) = in(layout::kSwitchingTimeBytes * (e - 1) + f);
         break;
     case frames::befehl_cu1:
         if (!good) {

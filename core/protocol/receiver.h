@@ -25,6 +25,10 @@ public:
     // begun on it can never be finished by the bytes of the next connection, which would otherwise be
     // taken as its payload; so it is dropped, with whatever of the old connection waits to be processed.
     void abandonFrame();
+    // Where the answers that carry the configuration (system data, switching times) go: into target, a
+    // model of its own, instead of the session's model; nullptr sends them to the session's model
+    // again. An answer that comes late still goes where the read that asked for it sent it.
+    void directConfigurationAnswers(std::shared_ptr<SystemModel> target);
 
     int empfangs_status() const { return empfangs_status_; }
     int antwort_typ() const { return antwort_typ_; }
@@ -43,6 +47,7 @@ private:
     void enableWriteAllMenu(bool enabled);
 
     SystemModel& model_;
+    std::shared_ptr<SystemModel> configurationTarget_;
     const Timeline& timeline_;
     ProtocolEvents& events_;
     std::unique_ptr<Timer> timer1_;

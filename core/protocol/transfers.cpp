@@ -5,6 +5,7 @@
 #include "core/protocol/com_port.h"
 #include "core/protocol/model_frames.h"
 #include "core/protocol/protocol_events.h"
+#include "core/protocol/receiver.h"
 #include "core/protocol/transfer_guard.h"
 
 namespace {
@@ -12,12 +13,13 @@ const QString kCheckPort = QStringLiteral("Schnittstelle prüfen!");
 } // namespace
 
 Transfers::Transfers(SystemModel& model, ComPort& port, LineSender& sender, TransferGuard& guard,
-                     ProtocolEvents& events)
+                     ProtocolEvents& events, Receiver& receiver)
     : model_(model)
     , port_(port)
     , sender_(sender)
     , guard_(guard)
-    , events_(events) {}
+    , events_(events)
+    , receiver_(receiver) {}
 
 bool Transfers::testPort() {
     if (!guard_.mayStart())
@@ -51,8 +53,17 @@ bool Transfers::logout() {
 bool Transfers::readAll() {
     if (!testPort())
         return false;
+    receiver_.directConfigurationAnswers(nullptr);
     sendLoggedIn(frames::Control::RequestSwitchingTimes);
     return sendCommand(frames::Control::RequestSystemData);
+}
+
+bool Transfers::readInto(std::shared_ptr<SystemModel> target) {
+    if (!testPort() || !loggedIn())
+        return false;
+    receiver_.directConfigurationAnswers(std::move(target));
+    return sendCommand(frames::Control::RequestSwitchingTimes) &&
+           sendCommand(frames::Control::RequestSystemData);
 }
 
 bool Transfers::sendGroups() {
@@ -78,7 +89,10 @@ bool Transfers::setClock(const QDateTime& localTime) {
 }
 
 bool Transfers::requestSwitchingTimes() {
-    return guard_.mayStart() && sendLoggedIn(frames::Control::RequestSwitchingTimes);
+    if (!guard_.mayStart() || !loggedIn())
+        return false;
+    receiver_.directConfigurationAnswers(nullptr);
+    return sendCommand(frames::Control::RequestSwitchingTimes);
 }
 
 bool Transfers::requestMeasuredValues() {

@@ -5,9 +5,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 class ComPort;
 class ProtocolEvents;
+class Receiver;
 class SystemModel;
 class TransferGuard;
 
@@ -20,7 +22,7 @@ class TransferGuard;
 class Transfers {
 public:
     Transfers(SystemModel& model, ComPort& port, LineSender& sender, TransferGuard& guard,
-              ProtocolEvents& events);
+              ProtocolEvents& events, Receiver& receiver);
 
     // Closes and reopens the port; says "Schnittstelle prüfen!" when it will not open.
     bool testPort();
@@ -32,6 +34,9 @@ public:
     bool logout();
     // Port test, then the switching times (if logged in) and the system data are requested.
     bool readAll();
+    // "Zentrale prüfen": the port test and the login rule, then the switching times and the system
+    // data are requested; their answers go into target, never into the model.
+    bool readInto(std::shared_ptr<SystemModel> target);
 
     bool sendGroups();
     bool sendMacros();
@@ -69,4 +74,5 @@ private:
     LineSender& sender_;
     TransferGuard& guard_;
     ProtocolEvents& events_;
+    Receiver& receiver_;
 };

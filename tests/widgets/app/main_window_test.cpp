@@ -47,9 +47,11 @@ private slots:
         code->ensurePolished(); // the mask character comes with the style
         QCOMPARE(code->displayText(), QStringLiteral("******"));
         QCOMPARE(w->findChild<QLineEdit*>("Com_setting")->text(), QStringLiteral("9600,n,8,1"));
-        for (const char* name : {"system_login", "system_logout", "daten_holen", "daten_senden"})
+        for (const char* name : {"system_login", "system_logout", "daten_holen", "daten_senden",
+                                 "Action_Sonvero_Manager_Zentrale_pruefen"})
             QVERIFY2(!enabled(*w, name), name);
-        for (const char* name : {"aus_datei", "ampdaten_bearbeiten", "buch_loeschen", "prg_info"})
+        for (const char* name : {"aus_datei", "ampdaten_bearbeiten", "buch_loeschen", "prg_info",
+                                 "Action_Sonvero_Manager_Vergleichen"})
             QVERIFY2(enabled(*w, name), name);
     }
 
@@ -66,7 +68,9 @@ private slots:
                                       "daten_holen Systemdaten lesen",
                                       "daten_senden Systemdaten schreiben",
                                       "-",
-                                      "bericht_erstellen Bericht erstellen…",
+                                      "Action_Sonvero_Manager_Vergleichen Vergleichen…",
+                                      "Action_Sonvero_Manager_Zentrale_pruefen Zentrale prüfen",
+                                      "Action_Sonvero_Manager_Bericht_erstellen Bericht erstellen…",
                                       "-",
                                       "anwendung_beenden Beenden",
                                       "# System",

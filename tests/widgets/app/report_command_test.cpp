@@ -29,7 +29,7 @@ class ReportCommandTest : public QObject {
 
     static void makeReport(MainWindow& w, RecordingPrompts& prompts, const QString& file) {
         prompts.nextFileName = file;
-        w.action(QStringLiteral("bericht_erstellen"))->trigger();
+        w.action(QStringLiteral("Action_Sonvero_Manager_Bericht_erstellen"))->trigger();
     }
 
     static QString sourceOn(const QString& pdf) {

@@ -70,7 +70,8 @@ private slots:
         device_->queued = 0;
         acknowledge(frames::Status::Level4);
         QVERIFY(loginShownGreen(*w));
-        for (const char* name : {"system_logout", "daten_holen", "daten_senden"})
+        for (const char* name :
+             {"system_logout", "daten_holen", "daten_senden", "Action_Sonvero_Manager_Zentrale_pruefen"})
             QVERIFY2(enabled(*w, name), name);
         QCOMPARE(w->findChild<QLineEdit*>("meldung")->text(), QStringLiteral("angemeldet !"));
         QVERIFY(prompts.messages.isEmpty());
@@ -99,6 +100,7 @@ private slots:
         QVERIFY(!loginShownGreen(*w));
         QVERIFY(!enabled(*w, "system_logout"));
         QVERIFY(!enabled(*w, "daten_holen"));
+        QVERIFY(!enabled(*w, "Action_Sonvero_Manager_Zentrale_pruefen"));
         QVERIFY(enabled(*w, "daten_senden")); // any processed frame enables it again
         QCOMPARE(w->findChild<QLineEdit*>("meldung")->text(), QStringLiteral("nicht angemeldet !"));
     }

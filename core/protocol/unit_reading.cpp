@@ -1,0 +1,18 @@
+#include "core/protocol/unit_reading.h"
+
+#include "core/model/system_model.h"
+
+namespace unit_reading {
+SystemImage unitImage(const SystemModel& target) {
+    SystemImage image = target.systemdaten;
+    for (int e = 1; e <= layout::kSwitchingTimes; ++e)
+        for (int f = 1; f <= layout::kSwitchingTimeBytes; ++f)
+            image(layout::kSwitchingTimesFirst + layout::kSwitchingTimeBytes * (e - 1) + f - 1) =
+                target.gongzeiten(e, f);
+    return image;
+}
+
+QString sourceName(const QDateTime& readAt) {
+    return QStringLiteral("Zentrale (gelesen %1)").arg(readAt.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+}
+} // namespace unit_reading
