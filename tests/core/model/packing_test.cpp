@@ -98,6 +98,27 @@ TEST(Packing, CellOutsideAByteIsReportedAndNothingChanges) {
     }
 }
 
+TEST(Packing, PackedCopyIsWhatAPackWouldLeaveAndTheModelStaysAsItIs) {
+    SystemModel model;
+    fillWithPattern(model.systemdaten);
+    tabellen_auspacken(model, false);
+    model.unit_daten(2, 3) = -1;
+    model.makrodaten(7, 2) = 99;
+    model.bez_gruppe(4) = QStringLiteral("Halle");
+    const SystemImage imageBefore = model.systemdaten;
+    const auto unitsBefore = model.unit_daten;
+
+    const std::optional<SystemImage> copy = packedCopy(model);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(model.systemdaten == imageBefore);
+    EXPECT_TRUE(model.unit_daten == unitsBefore);
+    ASSERT_FALSE(tabellen_packen(model).has_value());
+    EXPECT_TRUE(*copy == model.systemdaten);
+
+    model.unit_daten(5, 12) = 300;
+    EXPECT_FALSE(packedCopy(model).has_value());
+}
+
 TEST(Packing, ToleranceOutsideAByteIsReported) {
     SystemModel model;
     model.messwerte(17, 4, 1) = 256;
