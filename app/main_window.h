@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class SafetyNet;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -48,6 +49,19 @@ public:
     void setCurrentFile(const QString& path);
     // `Code`: the last login code, masked and never shown.
     QLineEdit& codeField() { return *code_; }
+    // The changed-data marker, the recovery copy and the backups.
+    SafetyNet& safetyNet() { return *safetyNet_; }
+    // "Vergleichen" in the window "Sicherungen": compares the backup at a path with the current data.
+    // While unset the button is disabled.
+    void setBackupComparison(std::function<void(const QString& path)> compare) {
+        backupComparison_ = std::move(compare);
+    }
+    const std::function<void(const QString& path)>& backupComparison() const { return backupComparison_; }
+
+protected:
+    // "Beenden" and the window's close button end the program at once, without asking; the recovery
+    // copy is brought up to date first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void startup();
@@ -67,6 +81,8 @@ private:
     std::unique_ptr<ComPort> port_;
     std::unique_ptr<Timeline> timeline_;
     std::unique_ptr<ProtocolSession> session_;
+    std::unique_ptr<SafetyNet> safetyNet_;
+    std::function<void(const QString& path)> backupComparison_;
     QHash<QString, QAction*> actions_;
 
     PopupComboBox* comPort_ = nullptr;

@@ -17,6 +17,7 @@ const std::vector<MenuSpec>& mainMenuTree() {
           {"daten_holen", "Systemdaten lesen"},
           {"daten_senden", "Systemdaten schreiben"},
           separator,
+          {"sicherungen", "Sicherungen…"},
           separator,
           {"anwendung_beenden", "Beenden"}}},
         {"System",

@@ -47,6 +47,7 @@ QStringList WindowGallery::renderAll() {
 
     for (const EditorEntry& entry : editorEntries())
         renderEditor(entry.actionName, QString::fromLatin1(entry.windowName));
+    renderEditor("sicherungen", QStringLiteral("Sicherungen"));
     return written_;
 }
 

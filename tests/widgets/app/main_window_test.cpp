@@ -33,7 +33,8 @@ private slots:
     void startupShowsTitleVersionAndLockedMenus() {
         auto w = makeWindow({}, {});
         QCOMPARE(w->objectName(), QStringLiteral("Sonvero_Manager"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero[*]"));
+        QVERIFY(!w->isWindowModified());
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Sonvero"));
         QCOMPARE(w->findChild<QLabel*>("lb_version")->text(), QStringLiteral("Version: 1.5.6"));
         QCOMPARE(w->findChild<QProgressBar*>("fortschritt")->value(), 0);
@@ -66,6 +67,7 @@ private slots:
                                       "daten_holen Systemdaten lesen",
                                       "daten_senden Systemdaten schreiben",
                                       "-",
+                                      "sicherungen Sicherungen…",
                                       "-",
                                       "anwendung_beenden Beenden",
                                       "# System",
