@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/backup_commands.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
@@ -39,6 +40,8 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
     const Invocation& invocation = std::get<Invocation>(parsed);
     if (invocation.command == Command::Ports)
         return listPorts(console);
+    if (invocation.command == Command::Backups)
+        return listBackups(context.backupFolder, invocation.csv, console);
 
     SystemModel model;
     switch (fileRole(invocation.command)) {

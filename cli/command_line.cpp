@@ -18,12 +18,14 @@ constexpr CommandSpec kCommands[] = {
     {Command::Ports, "ports", FileRole::None, "", "serielle Schnittstellen auflisten",
      "Listet die seriellen Schnittstellen dieses Rechners mit ihren Nummern auf. Eine Nummer\n"
      "kann statt des Gerätenamens bei --port stehen. Es wird nichts gesendet."},
-    {Command::Read, "read", FileRole::Output, "-o DATEI.cfg",
+    {Command::Read, "read", FileRole::Output, "-o DATEI.cfg [--no-backup]",
      "Schaltzeiten und Systemdaten lesen, als Konfiguration speichern",
      "Meldet sich an, liest die Schaltzeiten und die Systemdaten der Zentrale und speichert sie\n"
      "als Konfigurationsdatei. Die Datei wird nur geschrieben, wenn beide Antworten vollständig\n"
-     "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert."},
-    {Command::Write, "write", FileRole::Input, "DATEI.cfg",
+     "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert.\n"
+     "Das Gelesene kommt außerdem als Sicherung in den Sicherungsordner (siehe \"backups\"),\n"
+     "außer mit --no-backup."},
+    {Command::Write, "write", FileRole::Input, "DATEI.cfg [--no-backup]",
      "Konfiguration prüfen, anmelden und vollständig schreiben",
      "Prüft die ganze Konfigurationsdatei, meldet sich an und schreibt sie mit der vollständigen\n"
      "Folge \"Systemdaten schreiben\" in die Zentrale: Start, beide Einstellungsblöcke, alle\n"
@@ -32,7 +34,9 @@ constexpr CommandSpec kCommands[] = {
      "Eine fehlerhafte oder unvollständige Datei wird abgewiesen, bevor etwas gesendet wird, ebenso\n"
      "eine, in der nicht jede Adresse von 8704 bis 65000 genau einmal und der Reihe nach steht.\n"
      "Ein Signal (Strg+C, SIGTERM) lässt den Rahmen auf der Leitung zu Ende gehen, sendet nichts\n"
-     "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort."},
+     "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort.\n"
+     "Ist alles geschrieben, kommt das Geschriebene als Sicherung in den Sicherungsordner (siehe\n"
+     "\"backups\"), außer mit --no-backup."},
     {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
      "Logbuch lesen und anzeigen, auch als Datei",
      "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
@@ -61,6 +65,12 @@ constexpr CommandSpec kCommands[] = {
      "Meldet sich an und setzt die Anlage zurück."},
     {Command::ResetLogbook, "reset-logbook", FileRole::None, "", "das Logbuch der Zentrale löschen",
      "Meldet sich an und setzt das Logbuch der Zentrale zurück."},
+    {Command::Backups, "backups", FileRole::None, "[--csv]", "die automatischen Sicherungen auflisten",
+     "Listet die Sicherungen auf, die \"read\", \"write\" und der Manager nach jedem Lesen und\n"
+     "jedem vollständigen Schreiben anlegen, die neueste zuerst: Datum, Art (gelesen, geschrieben,\n"
+     "verworfen), Anlage (der erste Text der Grunddaten) und Datei; mit --csv als CSV (Semikolon,\n"
+     "UTF-8, ohne Byte-Order-Mark). Der Ordner ist ~/.local/share/Sonvero/Sicherungen oder der,\n"
+     "den die Umgebungsvariable SONVERO_BACKUP_DIR nennt. Es wird nichts gesendet."},
 };
 
 const QString kProgram = QStringLiteral("sonvero-cli");
@@ -78,12 +88,16 @@ const CommandSpec* findCommand(const QString& name) {
 
 // The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
 bool printsTable(Command command) {
-    return command == Command::Logbook || command == Command::Measure;
+    return command == Command::Logbook || command == Command::Measure || command == Command::Backups;
+}
+
+bool keepsBackups(Command command) {
+    return command == Command::Read || command == Command::Write;
 }
 
 QString synopsis(const CommandSpec& command) {
     QString line = kProgram + QLatin1Char(' ');
-    if (command.command != Command::Ports)
+    if (!worksOffline(command.command))
         line += QStringLiteral("[--port GERÄT] ");
     line += QLatin1String(command.name);
     if (*command.arguments)
@@ -127,7 +141,7 @@ QString overallHelp() {
 QString commandHelp(const CommandSpec& command) {
     QString text =
         QStringLiteral("Aufruf: %1\n\n%2\n").arg(synopsis(command), QString::fromUtf8(command.description));
-    if (command.command == Command::Ports)
+    if (worksOffline(command.command))
         return text;
     return text + QLatin1Char('\n') + kLoginAndExit;
 }
@@ -152,6 +166,10 @@ std::optional<QString> optionValue(const QStringList& arguments, int& i, const Q
 }
 } // namespace
 
+bool worksOffline(Command command) {
+    return command == Command::Ports || command == Command::Backups;
+}
+
 FileRole fileRole(Command command) {
     return spec(command).file;
 }
@@ -164,6 +182,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     QStringList positional;
     bool help = false;
     bool csv = false;
+    bool backup = true;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -178,6 +197,10 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
         }
         if (command && printsTable(command->command) && argument == QLatin1String("--csv")) {
             csv = true;
+            continue;
+        }
+        if (command && keepsBackups(command->command) && argument == QLatin1String("--no-backup")) {
+            backup = false;
             continue;
         }
         if (command && (command->file == FileRole::Output || command->file == FileRole::OptionalOutput)) {
@@ -204,7 +227,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     if (!command)
         return usageError(QStringLiteral("Kein Befehl angegeben."), nullptr);
 
-    Invocation invocation{command->command, port, {}, csv};
+    Invocation invocation{command->command, port, {}, csv, backup};
     const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
     // Only a configuration to read is named without an option.
     if (command->file != FileRole::Input && !positional.isEmpty())

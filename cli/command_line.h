@@ -19,6 +19,7 @@ enum class Command {
     SetClock,
     Reset,
     ResetLogbook,
+    Backups,
 };
 
 // What a command does with a file named on the command line.
@@ -31,7 +32,11 @@ struct Invocation {
     QString port; // device path or port number; empty when none was given
     QString file; // the file the command reads or writes, by its FileRole
     bool csv = false;
+    bool backup = true; // read, write: keep a backup of the image (off with --no-backup)
 };
+
+// The commands that work without the unit: nothing is sent, no port is opened.
+bool worksOffline(Command command);
 
 // Help asked for (status Success, text for stdout) or a usage error (BadInput, text for stderr).
 struct ImmediateExit {

@@ -4,8 +4,10 @@
 #include "cli/login_code.h"
 #include "cli/native_names.h"
 #include "cli/standard_streams.h"
+#include "core/program/program_identity.h"
 #include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
+#include "core/safety/safety_folders.h"
 
 #include <QCoreApplication>
 
@@ -14,11 +16,16 @@ int main(int argc, char** argv) {
     if (printVersionIfAsked(argc, argv))
         return 0;
     QCoreApplication app(argc, argv);
+    setProgramIdentity();
     StandardConsole console;
     QtTimeline timeline;
     Interruption interruption;
-    CliContext context{timeline, console, loginCodeFromEnvironmentOrTerminal,
-                       qEnvironmentVariable("SONVERO_PORT"), &interruption};
+    CliContext context{timeline,
+                       console,
+                       loginCodeFromEnvironmentOrTerminal,
+                       qEnvironmentVariable("SONVERO_PORT"),
+                       &interruption,
+                       SafetyFolders::standard().backups};
     // The arguments as the bytes they came as: file names need not be UTF-8.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

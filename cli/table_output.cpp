@@ -1,5 +1,7 @@
 #include "cli/table_output.h"
 
+#include "cli/console.h"
+
 #include "core/files/csv_text.h"
 
 #include <algorithm>
@@ -33,4 +35,12 @@ QString tableText(const QList<QStringList>& rows, bool csv) {
     if (csv)
         return QString::fromUtf8(csv_text::format(rows, csv_text::Bom::Without));
     return alignedText(rows);
+}
+
+ExitStatus printTable(Console& console, const QList<QStringList>& rows, bool csv) {
+    if (console.print(tableText(rows, csv)))
+        return ExitStatus::Success;
+    console.report(QStringLiteral("Die Tabelle konnte nicht ausgegeben werden: die Standardausgabe nimmt "
+                                  "nichts mehr an."));
+    return ExitStatus::BadInput;
 }

@@ -1,5 +1,6 @@
 #include "cli/unit_commands.h"
 
+#include "cli/backup_commands.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
@@ -33,16 +34,6 @@ ExitStatus succeeded(Console& console, const QString& text) {
     return ExitStatus::Success;
 }
 
-// A table on stdout. Whatever a command saves is saved before, so that a reader of the table that
-// has gone (a closed pipe) costs only the table.
-ExitStatus printed(Console& console, const QList<QStringList>& rows, bool csv) {
-    if (console.print(tableText(rows, csv)))
-        return ExitStatus::Success;
-    console.report(QStringLiteral("Die Tabelle konnte nicht ausgegeben werden: die Standardausgabe nimmt "
-                                  "nichts mehr an."));
-    return ExitStatus::BadInput;
-}
-
 // Progress of a transfer whose bytes come in.
 std::unique_ptr<TransferProgress> receiving(UnitLink& link, CliContext& context, const QString& label,
                                             qint64 total) {
@@ -74,6 +65,9 @@ ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& mo
                   {frames::befehl_gongzeiten, frames::befehl_systemdaten});
     if (status != ExitStatus::Success)
         return status;
+    // The backup first: should the named file fail at the end, the read is not lost.
+    if (invocation.backup)
+        keepBackup(model, backups::Kind::Read, context.backupFolder, context.console);
     if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, invocation.file)) {
         if (const auto* packError = std::get_if<PackError>(&*failure)) {
             context.console.report(packError->message());
@@ -101,7 +95,7 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
             return reportSaveFailure(context.console, *failure);
         read += QStringLiteral(" Gespeichert in „%1“.").arg(shownName(invocation.file));
     }
-    if (const ExitStatus shown = printed(context.console, entries, invocation.csv);
+    if (const ExitStatus shown = printTable(context.console, entries, invocation.csv);
         shown != ExitStatus::Success)
         return shown;
     return succeeded(context.console, read);
@@ -117,14 +111,14 @@ ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, Syst
     // The zone labels come with the system data, which this command does not read: a default label
     // would name a circuit wrongly, so the column is left out.
     const QList<QStringList> circuits = circuit_table::shownCircuits(model, circuit_table::kLabelColumn);
-    if (const ExitStatus shown = printed(context.console, circuits, invocation.csv);
+    if (const ExitStatus shown = printTable(context.console, circuits, invocation.csv);
         shown != ExitStatus::Success)
         return shown;
     return succeeded(context.console,
                      QStringLiteral("Messwerte gelesen: %1 Kreise gemessen.").arg(circuits.size() - 1));
 }
 
-ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
+ExitStatus writeAll(const Invocation& invocation, UnitLink& link, SystemModel& model, CliContext& context) {
     ExitStatus status;
     {
         const auto progress = sending(link, context, QStringLiteral("Systemdaten schreiben"),
@@ -137,6 +131,8 @@ ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
     }
     if (status != ExitStatus::Success)
         return status;
+    if (invocation.backup)
+        keepBackup(model, backups::Kind::Written, context.backupFolder, context.console);
     return succeeded(context.console, QStringLiteral("Systemdaten gesendet"));
 }
 
@@ -186,7 +182,7 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
     case Command::Measure:
         return readMeasuredValues(invocation, link, model, context);
     case Command::Write:
-        return writeAll(link, model, context);
+        return writeAll(invocation, link, model, context);
     case Command::SendMacros:
         return singleTransfer(kSendMacros, link, context);
     case Command::SendGroups:
@@ -203,6 +199,8 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
         return singleTransfer(kResetLogbook, link, context);
     case Command::Ports:
         break;
+    case Command::Backups:
+        return listBackups(context.backupFolder, invocation.csv, context.console);
     }
     // Listing the ports needs no unit; the tool does it before it opens one.
     return listPorts(context.console);
