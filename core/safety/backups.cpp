@@ -75,6 +75,9 @@ std::variant<QString, SaveError> save(const QString& folder, const SystemImage& 
 
 std::vector<Backup> list(const QString& folder) {
     std::vector<Backup> found;
+    // An empty name would stand for the current folder.
+    if (folder.isEmpty())
+        return found;
     const QDir dir(folder);
     for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.cfg")}, QDir::Files)) {
         const QRegularExpressionMatch match = namePattern().match(file.fileName());
