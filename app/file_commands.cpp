@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "core/files/config_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/user_prompts.h"
@@ -20,33 +21,13 @@ void reportSaveError(MainWindow& window, int number) {
 }
 
 void load(MainWindow& window) {
+    if (!window.safetyNet().mayDiscardChanges())
+        return;
     const QString path =
         prompts().openFileName(&window, file_dialogs::kTitle, window.model().programmpfad, kDialogFilter);
     if (path.isEmpty())
         return;
-    window.progressBar().setMaximum(layout::kLastAddress);
-    const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::load(window.model(), path);
-    window.progressBar().setValue(0);
-    if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
-        prompts().message(&window, error->message);
-        return;
-    }
-    const auto& loaded = std::get<config_file::Loaded>(result);
-    window.setCurrentFile(path);
-    window.setUnitReadTime({});
-    window.setMeldung(QStringLiteral("Datei geoffnet."));
-    // A file out of order still loads as its address fields say; the user sees where before writing it.
-    QStringList remarks;
-    if (!loaded.disorder.isEmpty())
-        remarks << loaded.disorder +
-                       QStringLiteral(
-                           "\nDie Werte stehen dort, wohin die Adressangaben der Zeilen sie legen. "
-                           "Bitte die Konfiguration vor dem Schreiben prüfen.");
-    if (!loaded.notice.isEmpty())
-        remarks << loaded.notice;
-    if (!remarks.isEmpty())
-        prompts().message(&window, remarks.join(QStringLiteral("\n\n")));
+    openConfiguration(window, path, CurrentFile::Shown);
 }
 
 void saveTo(MainWindow& window, const QString& path) {
@@ -61,6 +42,7 @@ void saveTo(MainWindow& window, const QString& path) {
         return;
     }
     window.setCurrentFile(path);
+    window.safetyNet().matchesFile(path);
     window.setMeldung(QStringLiteral("Datei gespeichert."));
 }
 
@@ -88,6 +70,33 @@ void save(MainWindow& window) {
     saveUnder(window);
 }
 } // namespace
+
+bool openConfiguration(MainWindow& window, const QString& path, CurrentFile currentFile) {
+    window.progressBar().setMaximum(layout::kLastAddress);
+    const std::variant<config_file::Loaded, config_file::LoadError> result =
+        config_file::load(window.model(), path);
+    window.progressBar().setValue(0);
+    if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
+        prompts().message(&window, error->message);
+        return false;
+    }
+    const auto& loaded = std::get<config_file::Loaded>(result);
+    window.setCurrentFile(currentFile == CurrentFile::Shown ? path : QString());
+    window.safetyNet().matchesFile(path);
+    window.setMeldung(QStringLiteral("Datei geoffnet."));
+    // A file out of order still loads as its address fields say; the user sees where before writing it.
+    QStringList remarks;
+    if (!loaded.disorder.isEmpty())
+        remarks << loaded.disorder +
+                       QStringLiteral(
+                           "\nDie Werte stehen dort, wohin die Adressangaben der Zeilen sie legen. "
+                           "Bitte die Konfiguration vor dem Schreiben prüfen.");
+    if (!loaded.notice.isEmpty())
+        remarks << loaded.notice;
+    if (!remarks.isEmpty())
+        prompts().message(&window, remarks.join(QStringLiteral("\n\n")));
+    return true;
+}
 
 void installFileCommands(MainWindow& window) {
     window.onAction("aus_datei", [&window] { load(window); });

@@ -1,4 +1,6 @@
 #include "app/main_window.h"
+#include "app/safety_net.h"
+#include "core/program/program_identity.h"
 #include "core/program/program_version.h"
 #include "core/protocol/qt_serial_device.h"
 #include "ui/german_translation.h"
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     if (printVersionIfAsked(argc, argv))
         return 0;
     QApplication app(argc, argv);
+    setProgramIdentity();
     QApplication::setApplicationVersion(QString::fromLatin1(MainWindow::kVersion));
     installGermanTranslation();
 
@@ -32,5 +35,7 @@ int main(int argc, char** argv) {
 
     MainWindow window(std::move(port));
     window.show();
+    window.safetyNet().useFolders(SafetyFolders::standard());
+    window.safetyNet().offerRecovery();
     return app.exec();
 }

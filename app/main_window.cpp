@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/backups/backups_command.h"
 #include "app/compare/comparison_commands.h"
 #include "app/editor_registry.h"
 #include "app/file_commands.h"
 #include "app/menu_tree.h"
 #include "app/report_command.h"
+#include "app/safety_net.h"
 #include "app/transfer_commands.h"
 #include "core/files/program_path.h"
 #include "core/protocol/qt_timeline.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,6 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<ComPort> port, std::unique_ptr<Timeline> 
     , session_(std::make_unique<ProtocolSession>(model_, *port_, *timeline_)) {
     setObjectName(QStringLiteral("Sonvero_Manager"));
     port_->setParent(this);
+    safetyNet_ = std::make_unique<SafetyNet>(*this);
     buildCentralArea();
     buildMenus();
     buildStatusBar();
@@ -74,7 +78,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::startup() {
     // The model's constructor has built the block table, the startup defaults and the label defaults.
     QApplication::setApplicationName(model_.produktname);
-    setWindowTitle(model_.produktname);
+    // "[*]" shows the changed-data marker: "Sonvero*" while the data is neither saved nor written.
+    setWindowTitle(model_.produktname + QStringLiteral("[*]"));
     model_.programmpfad = findProgramPath();
 
     for (const char* name : {"system_logout", "daten_holen", "daten_senden", "system_login"})
@@ -204,6 +209,7 @@ void MainWindow::wireActions() {
         onAction(entry.actionName, [this, open] {
             EditorContext context{this, model_, session_.get()};
             open(context);
+            safetyNet_->dataMayHaveChanged();
         });
     }
     onAction("anwendung_beenden", [this] { close(); });
@@ -213,6 +219,12 @@ void MainWindow::wireActions() {
     installTransferCommands(*this);
     installComparisonCommands(*this);
     installReportCommand(*this);
+    installBackupsCommand(*this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    safetyNet_->windowClosing();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::setMeldung(const QString& text) {

@@ -5,13 +5,13 @@
 #include "core/protocol/protocol_session.h"
 #include "core/protocol/timeline.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
 class QAction;
+class SafetyNet;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -49,10 +49,19 @@ public:
     void setCurrentFile(const QString& path);
     // `Code`: the last login code, masked and never shown.
     QLineEdit& codeField() { return *code_; }
-    // When the installation held was read from the central unit; invalid when it came from a file
-    // opened since, or from neither.
-    QDateTime unitReadTime() const { return unitReadTime_; }
-    void setUnitReadTime(const QDateTime& time) { unitReadTime_ = time; }
+    // The changed-data marker, the recovery copy and the backups.
+    SafetyNet& safetyNet() { return *safetyNet_; }
+    // "Vergleichen" in the window "Sicherungen": compares the backup at a path with the current data.
+    // While unset the button is disabled.
+    void setBackupComparison(std::function<void(const QString& path)> compare) {
+        backupComparison_ = std::move(compare);
+    }
+    const std::function<void(const QString& path)>& backupComparison() const { return backupComparison_; }
+
+protected:
+    // "Beenden" and the window's close button end the program at once, without asking; the recovery
+    // copy is brought up to date first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void startup();
@@ -72,6 +81,8 @@ private:
     std::unique_ptr<ComPort> port_;
     std::unique_ptr<Timeline> timeline_;
     std::unique_ptr<ProtocolSession> session_;
+    std::unique_ptr<SafetyNet> safetyNet_;
+    std::function<void(const QString& path)> backupComparison_;
     QHash<QString, QAction*> actions_;
 
     PopupComboBox* comPort_ = nullptr;
@@ -84,5 +95,4 @@ private:
     QLineEdit* code_ = nullptr;
     QLabel* statusMeldung_ = nullptr;
     QLabel* statusSerAktiv_ = nullptr;
-    QDateTime unitReadTime_;
 };

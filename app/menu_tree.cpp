@@ -22,6 +22,7 @@ const std::vector<MenuSpec>& mainMenuTree() {
           {"Action_Sonvero_Manager_Vergleichen", "Vergleichen…"},
           {"Action_Sonvero_Manager_Zentrale_pruefen", "Zentrale prüfen"},
           {"Action_Sonvero_Manager_Bericht_erstellen", "Bericht erstellen…"},
+          {"Action_Sonvero_Manager_Sicherungen", "Sicherungen…"},
           separator,
           {"anwendung_beenden", "Beenden"}}},
         {"System",

@@ -1,6 +1,7 @@
 #include "app/report_command.h"
 
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "report/report_pdf.h"
 #include "ui/file_dialogs.h"
 #include "ui/user_prompts.h"
@@ -10,12 +11,16 @@
 namespace {
 const QString kDialogFilter = QStringLiteral("PDF (*.pdf)");
 
-// Where the installation held came from, for the report's cover.
-QString sourceOf(const MainWindow& window) {
-    if (window.unitReadTime().isValid())
-        return unitSource(window.unitReadTime());
+// Where the installation held came from, for the report's cover: the unit it was read from, else the
+// file it belongs to, else the unit it was written to.
+QString sourceOf(MainWindow& window) {
+    const DataOrigin& origin = window.safetyNet().changes().origin();
+    if (origin.kind == DataOrigin::Kind::ReadFromUnit)
+        return origin.text();
     if (!window.currentFile().isEmpty())
         return QFileInfo(window.currentFile()).fileName();
+    if (origin.kind == DataOrigin::Kind::WrittenToUnit)
+        return origin.text();
     return QStringLiteral("nicht gespeichert, nicht aus der Zentrale gelesen");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/login_dialog.h"
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "core/protocol/frames.h"
 #include "ui/user_prompts.h"
 
@@ -29,10 +30,6 @@ void showProtocolEvents(MainWindow& window, ProtocolEvents& events) {
                      window.action(QStringLiteral("daten_senden")), &QAction::setEnabled);
     QObject::connect(&events, &ProtocolEvents::notice, &window,
                      [&window](const QString& text) { prompts().message(&window, text); });
-    QObject::connect(&events, &ProtocolEvents::responseReceived, &window, [&window](int code, bool good) {
-        if (code == frames::befehl_systemdaten && good)
-            window.setUnitReadTime(QDateTime::currentDateTime());
-    });
 }
 
 void logIn(MainWindow& window, Transfers& transfers) {
@@ -54,7 +51,12 @@ void installTransferCommands(MainWindow& window) {
 
     window.onAction("system_login", [&window, &transfers] { logIn(window, transfers); });
     window.onAction("system_logout", [&transfers] { transfers.logout(); });
-    window.onAction("daten_holen", [&transfers] { transfers.readAll(); });
+    window.onAction("daten_holen", [&window, &session, &transfers] {
+        // While a transfer runs the read is refused anyway; asking first would only delay that.
+        if (!session.guard().busy() && !window.safetyNet().mayDiscardChanges())
+            return;
+        transfers.readAll();
+    });
     window.onAction("daten_senden", [&window, &session] {
         session.writeAll().begin(
             [&window] { return prompts().askYesNo(&window, QStringLiteral("Daten wirklich schreiben?")); });

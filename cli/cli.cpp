@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/backup_commands.h"
 #include "cli/command_line.h"
 #include "cli/compare_commands.h"
 #include "cli/console.h"
@@ -42,6 +43,8 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
         return listPorts(console);
     if (invocation.command == Command::Diff)
         return runDiff(invocation, console);
+    if (invocation.command == Command::Backups)
+        return listBackups(context.backupFolder, invocation.csv, console);
 
     SystemModel model;
     switch (fileRole(invocation.command)) {

@@ -20,6 +20,9 @@ struct CliContext {
     std::function<std::optional<QString>()> loginCode;
     QString defaultPort;
     Interruption* interruption = nullptr;
+    // Where `read` and `write` keep their backups and `backups` looks; empty: no backups are kept
+    // (the tool run inside a test).
+    QString backupFolder = {};
 };
 
 // Runs the tool on the arguments after the program name. Everything that can be checked without the

@@ -20,12 +20,14 @@ constexpr CommandSpec kCommands[] = {
     {Command::Ports, "ports", FileRole::None, "", "serielle Schnittstellen auflisten",
      "Listet die seriellen Schnittstellen dieses Rechners mit ihren Nummern auf. Eine Nummer\n"
      "kann statt des Gerätenamens bei --port stehen. Es wird nichts gesendet."},
-    {Command::Read, "read", FileRole::Output, "-o DATEI.cfg",
+    {Command::Read, "read", FileRole::Output, "-o DATEI.cfg [--no-backup]",
      "Schaltzeiten und Systemdaten lesen, als Konfiguration speichern",
      "Meldet sich an, liest die Schaltzeiten und die Systemdaten der Zentrale und speichert sie\n"
      "als Konfigurationsdatei. Die Datei wird nur geschrieben, wenn beide Antworten vollständig\n"
-     "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert."},
-    {Command::Write, "write", FileRole::Input, "DATEI.cfg [--verify]",
+     "und mit richtiger Prüfsumme angekommen sind; eine vorhandene Datei bleibt sonst unverändert.\n"
+     "Das Gelesene kommt außerdem als Sicherung in den Sicherungsordner (siehe \"backups\"),\n"
+     "außer mit --no-backup."},
+    {Command::Write, "write", FileRole::Input, "DATEI.cfg [--verify] [--no-backup]",
      "Konfiguration prüfen, anmelden und vollständig schreiben",
      "Prüft die ganze Konfigurationsdatei, meldet sich an und schreibt sie mit der vollständigen\n"
      "Folge \"Systemdaten schreiben\" in die Zentrale: Start, beide Einstellungsblöcke, alle\n"
@@ -35,7 +37,9 @@ constexpr CommandSpec kCommands[] = {
      "eine, in der nicht jede Adresse von 8704 bis 65000 genau einmal und der Reihe nach steht.\n"
      "Ein Signal (Strg+C, SIGTERM) lässt den Rahmen auf der Leitung zu Ende gehen, sendet nichts\n"
      "mehr, meldet ab und nennt den Schritt; ein zweites beendet sofort.\n"
-     "Mit --verify wird die Zentrale danach gelesen und verglichen wie bei \"verify\"."},
+     "Mit --verify wird die Zentrale danach gelesen und verglichen wie bei \"verify\".\n"
+     "Ist alles geschrieben, kommt das Geschriebene als Sicherung in den Sicherungsordner (siehe\n"
+     "\"backups\"), außer mit --no-backup."},
     {Command::Logbook, "logbook", FileRole::OptionalOutput, "[-o DATEI.log] [--csv]",
      "Logbuch lesen und anzeigen, auch als Datei",
      "Meldet sich an, liest die 240 Einträge des Logbuchs und gibt die vorhandenen Einträge als\n"
@@ -82,6 +86,12 @@ constexpr CommandSpec kCommands[] = {
      "\"Systemdaten schreiben\" aus der Datei senden würde. Was die Zentrale nur meldet, wird nicht\n"
      "verglichen, bei Zugangsebene 3 auch nicht die Felder 54 bis 64 der Verstärkerzeilen.\n"
      "Unterschiede werden wie bei \"diff\" ausgegeben; Rückgabewert 4, wenn es welche gibt."},
+    {Command::Backups, "backups", FileRole::None, "[--csv]", "die automatischen Sicherungen auflisten",
+     "Listet die Sicherungen auf, die \"read\", \"write\" und der Manager nach jedem Lesen und\n"
+     "jedem vollständigen Schreiben anlegen, die neueste zuerst: Datum, Art (gelesen, geschrieben,\n"
+     "verworfen), Anlage (der erste Text der Grunddaten) und Datei; mit --csv als CSV (Semikolon,\n"
+     "UTF-8, ohne Byte-Order-Mark). Der Ordner ist ~/.local/share/Sonvero/Sicherungen oder der,\n"
+     "den die Umgebungsvariable SONVERO_BACKUP_DIR nennt. Es wird nichts gesendet."},
 };
 
 const QString kProgram = QStringLiteral("sonvero-cli");
@@ -100,12 +110,11 @@ const CommandSpec* findCommand(const QString& name) {
 // The commands that print a table on stdout, as aligned text or, with --csv, as CSV.
 bool printsTable(Command command) {
     return command == Command::Logbook || command == Command::Measure || command == Command::Diff ||
-           command == Command::Verify;
+           command == Command::Verify || command == Command::Backups;
 }
 
-// The commands that need neither a port nor a login.
-bool worksOffline(Command command) {
-    return command == Command::Ports || command == Command::Diff;
+bool keepsBackups(Command command) {
+    return command == Command::Read || command == Command::Write;
 }
 
 QString synopsis(const CommandSpec& command) {
@@ -184,6 +193,10 @@ std::optional<QString> optionValue(const QStringList& arguments, int& i, const Q
 }
 } // namespace
 
+bool worksOffline(Command command) {
+    return command == Command::Ports || command == Command::Diff || command == Command::Backups;
+}
+
 FileRole fileRole(Command command) {
     return spec(command).file;
 }
@@ -197,6 +210,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     bool help = false;
     bool csv = false;
     bool verify = false;
+    bool backup = true;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -215,6 +229,10 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
         }
         if (command && command->command == Command::Write && argument == QLatin1String("--verify")) {
             verify = true;
+            continue;
+        }
+        if (command && keepsBackups(command->command) && argument == QLatin1String("--no-backup")) {
+            backup = false;
             continue;
         }
         if (command && (command->file == FileRole::Output || command->file == FileRole::OptionalOutput)) {
@@ -241,7 +259,7 @@ std::variant<Invocation, ImmediateExit> parseCommandLine(const QStringList& argu
     if (!command)
         return usageError(QStringLiteral("Kein Befehl angegeben."), nullptr);
 
-    Invocation invocation{command->command, port, {}, {}, csv, verify};
+    Invocation invocation{command->command, port, {}, {}, csv, verify, backup};
     const QString expected = QStringLiteral("Aufruf: ") + synopsis(*command);
     // Only a configuration to read is named without an option.
     if (command->file != FileRole::Input && command->file != FileRole::TwoInputs && !positional.isEmpty())

@@ -21,6 +21,7 @@ enum class Command {
     ResetLogbook,
     Diff,
     Verify,
+    Backups,
 };
 
 // What a command does with a file named on the command line.
@@ -35,7 +36,11 @@ struct Invocation {
     QString secondFile; // the other configuration of "diff"
     bool csv = false;
     bool verify = false; // "write --verify": the unit is read and compared afterwards
+    bool backup = true;  // read, write: keep a backup of the image (off with --no-backup)
 };
+
+// The commands that work without the unit: nothing is sent, no port is opened.
+bool worksOffline(Command command);
 
 // Help asked for (status Success, text for stdout) or a usage error (BadInput, text for stderr).
 struct ImmediateExit {

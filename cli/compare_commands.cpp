@@ -26,7 +26,7 @@ ExitStatus reported(Console& console, const std::vector<Difference>& differences
                     const QString& sourceB, bool csv, const QString& equal) {
     if (!differences.empty() || csv) {
         if (const ExitStatus shown =
-                printed(console, difference_table::table(differences, sourceA, sourceB), csv);
+                printTable(console, difference_table::table(differences, sourceA, sourceB), csv);
             shown != ExitStatus::Success)
             return shown;
     }

@@ -5,8 +5,10 @@
 #include "cli/native_names.h"
 #include "cli/report_command.h"
 #include "cli/standard_streams.h"
+#include "core/program/program_identity.h"
 #include "core/program/program_version.h"
 #include "core/protocol/qt_timeline.h"
+#include "core/safety/safety_folders.h"
 
 #include <QCoreApplication>
 
@@ -17,11 +19,16 @@ int main(int argc, char** argv) {
     if (report_command::isAsked(argc, argv))
         return report_command::runProgram(argc, argv);
     QCoreApplication app(argc, argv);
+    setProgramIdentity();
     StandardConsole console;
     QtTimeline timeline;
     Interruption interruption;
-    CliContext context{timeline, console, loginCodeFromEnvironmentOrTerminal,
-                       qEnvironmentVariable("SONVERO_PORT"), &interruption};
+    CliContext context{timeline,
+                       console,
+                       loginCodeFromEnvironmentOrTerminal,
+                       qEnvironmentVariable("SONVERO_PORT"),
+                       &interruption,
+                       SafetyFolders::standard().backups};
     // The arguments as the bytes they came as: file names need not be UTF-8.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

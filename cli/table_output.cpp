@@ -1,6 +1,7 @@
 #include "cli/table_output.h"
 
 #include "cli/console.h"
+
 #include "core/files/csv_text.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ QString tableText(const QList<QStringList>& rows, bool csv) {
     return alignedText(rows);
 }
 
-ExitStatus printed(Console& console, const QList<QStringList>& rows, bool csv) {
+ExitStatus printTable(Console& console, const QList<QStringList>& rows, bool csv) {
     if (console.print(tableText(rows, csv)))
         return ExitStatus::Success;
     console.report(QStringLiteral("Die Tabelle konnte nicht ausgegeben werden: die Standardausgabe nimmt "

@@ -12,6 +12,6 @@ QString tableText(const QList<QStringList>& rows, bool csv);
 
 class Console;
 
-// The table on stdout. Whatever a command saves is saved before, so that a reader of the table that
-// has gone (a closed pipe) costs only the table.
-ExitStatus printed(Console& console, const QList<QStringList>& rows, bool csv);
+// Prints the table on stdout; a reader that has gone (a closed pipe) is reported, status BadInput.
+// Whatever a command saves is saved before, so that such a reader costs only the table.
+ExitStatus printTable(Console& console, const QList<QStringList>& rows, bool csv);

@@ -1,5 +1,6 @@
 #include "cli/unit_commands.h"
 
+#include "cli/backup_commands.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/compare_commands.h"
@@ -65,6 +66,9 @@ ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& mo
                   {frames::befehl_gongzeiten, frames::befehl_systemdaten});
     if (status != ExitStatus::Success)
         return status;
+    // The backup first: should the named file fail at the end, the read is not lost.
+    if (invocation.backup)
+        keepBackup(model, backups::Kind::Read, context.backupFolder, context.console);
     if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, invocation.file)) {
         if (const auto* packError = std::get_if<PackError>(&*failure)) {
             context.console.report(packError->message());
@@ -92,7 +96,7 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
             return reportSaveFailure(context.console, *failure);
         read += QStringLiteral(" Gespeichert in „%1“.").arg(shownName(invocation.file));
     }
-    if (const ExitStatus shown = printed(context.console, entries, invocation.csv);
+    if (const ExitStatus shown = printTable(context.console, entries, invocation.csv);
         shown != ExitStatus::Success)
         return shown;
     return succeeded(context.console, read);
@@ -108,14 +112,14 @@ ExitStatus readMeasuredValues(const Invocation& invocation, UnitLink& link, Syst
     // The zone labels come with the system data, which this command does not read: a default label
     // would name a circuit wrongly, so the column is left out.
     const QList<QStringList> circuits = circuit_table::shownCircuits(model, circuit_table::kLabelColumn);
-    if (const ExitStatus shown = printed(context.console, circuits, invocation.csv);
+    if (const ExitStatus shown = printTable(context.console, circuits, invocation.csv);
         shown != ExitStatus::Success)
         return shown;
     return succeeded(context.console,
                      QStringLiteral("Messwerte gelesen: %1 Kreise gemessen.").arg(circuits.size() - 1));
 }
 
-ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
+ExitStatus writeAll(const Invocation& invocation, UnitLink& link, SystemModel& model, CliContext& context) {
     ExitStatus status;
     {
         const auto progress = sending(link, context, QStringLiteral("Systemdaten schreiben"),
@@ -128,6 +132,8 @@ ExitStatus writeAll(UnitLink& link, SystemModel& model, CliContext& context) {
     }
     if (status != ExitStatus::Success)
         return status;
+    if (invocation.backup)
+        keepBackup(model, backups::Kind::Written, context.backupFolder, context.console);
     return succeeded(context.console, QStringLiteral("Systemdaten gesendet"));
 }
 
@@ -177,7 +183,7 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
     case Command::Measure:
         return readMeasuredValues(invocation, link, model, context);
     case Command::Write:
-        if (const ExitStatus written = writeAll(link, model, context);
+        if (const ExitStatus written = writeAll(invocation, link, model, context);
             written != ExitStatus::Success || !invocation.verify)
             return written;
         return verifyUnit(invocation, link, model, context);
@@ -200,6 +206,8 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
     case Command::Ports:
     case Command::Diff:
         break;
+    case Command::Backups:
+        return listBackups(context.backupFolder, invocation.csv, context.console);
     }
     // Listing the ports needs no unit; the tool does it before it opens one.
     return listPorts(context.console);

@@ -10,13 +10,10 @@
 // than the image), where it came from, and the logbook to list.
 struct ReportInput {
     const SystemModel& model;
-    QString source; // a file name, or the text of unitSource()
+    QString source; // a file name, or "Zentrale, gelesen 06.01.2025 08:12"
     QDateTime created;
     const logbook_decoder::Entries* logbook = nullptr; // none: the report has no logbook section
 };
-
-// The source of data read from the central unit: "Zentrale, gelesen 06.01.2025 08:12".
-QString unitSource(const QDateTime& readAt);
 
 // How the report writes a date and time: "06.01.2025 08:12".
 QString reportDateTime(const QDateTime& moment);

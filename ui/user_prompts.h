@@ -12,6 +12,8 @@ public:
 
     virtual void message(QWidget* parent, const QString& text) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // A question whose safe answer is "Nein": it is the default button, so Return answers it.
+    virtual bool askYesNoDefaultNo(QWidget* parent, const QString& text) { return askYesNo(parent, text); }
     // A question with the buttons OK and Cancel; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& text) = 0;
     // An empty result means the dialog was cancelled.

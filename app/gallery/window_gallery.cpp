@@ -49,6 +49,7 @@ QStringList WindowGallery::renderAll() {
     for (const EditorEntry& entry : editorEntries())
         renderEditor(entry.actionName, QString::fromLatin1(entry.windowName));
     renderComparison();
+    renderEditor("Action_Sonvero_Manager_Sicherungen", QStringLiteral("Sicherungen"));
     return written_;
 }
 

@@ -29,6 +29,28 @@ std::optional<PackError> findUnpackableCell(const SystemModel& model) {
     }
     return std::nullopt;
 }
+
+// The tables and labels into an image; a -1 unit cell goes in as 0. The caller has made sure that
+// every cell fits a byte.
+void packInto(const SystemModel& model, SystemImage& image) {
+    for (int b = 0; b < kMemoryBlocks; ++b)
+        for (int j = 1; j <= model.blockLength(b); ++j) {
+            const int value = model.unit_daten(b, j);
+            image(model.blockStart(b) + j - 1) = static_cast<std::uint8_t>(value == -1 ? 0 : value);
+        }
+    for (int m = 1; m <= kMacros; ++m)
+        for (int f = 1; f <= kMacroBytes; ++f)
+            image(macroAddress(m, f)) = model.makrodaten(m, f);
+    for (int g = 1; g <= kGroups; ++g)
+        for (int k = 1; k <= kGroupBytes; ++k)
+            image(groupAddress(g, k)) = model.gruppendaten(g, k);
+    for (int e = 1; e <= kSwitchingTimes; ++e)
+        for (int f = 1; f <= kSwitchingTimeBytes; ++f)
+            image(switchingTimeAddress(e, f)) = model.gongzeiten(e, f);
+    for (int a = 1; a <= kCircuits; ++a)
+        image(kToleranceBase + a) = static_cast<std::uint8_t>(model.messwerte(a, 4, 1));
+    model.bezeichnungen.packen(image);
+}
 } // namespace
 
 QString PackError::message() const {
@@ -69,32 +91,18 @@ void tabellen_auspacken(SystemModel& model, bool ohne_gongzeiten) {
 std::optional<PackError> tabellen_packen(SystemModel& model) {
     if (std::optional<PackError> error = findUnpackableCell(model))
         return error;
-
-    SystemImage& image = model.systemdaten;
     for (int b = 0; b < kMemoryBlocks; ++b)
-        for (int j = 1; j <= model.blockLength(b); ++j) {
+        for (int j = 1; j <= model.blockLength(b); ++j)
             if (model.unit_daten(b, j) == -1)
                 model.unit_daten(b, j) = 0;
-            image(model.blockStart(b) + j - 1) = static_cast<std::uint8_t>(model.unit_daten(b, j));
-        }
-    for (int m = 1; m <= kMacros; ++m)
-        for (int f = 1; f <= kMacroBytes; ++f)
-            image(macroAddress(m, f)) = model.makrodaten(m, f);
-    for (int g = 1; g <= kGroups; ++g)
-        for (int k = 1; k <= kGroupBytes; ++k)
-            image(groupAddress(g, k)) = model.gruppendaten(g, k);
-    for (int e = 1; e <= kSwitchingTimes; ++e)
-        for (int f = 1; f <= kSwitchingTimeBytes; ++f)
-            image(switchingTimeAddress(e, f)) = model.gongzeiten(e, f);
-    for (int a = 1; a <= kCircuits; ++a)
-        image(kToleranceBase + a) = static_cast<std::uint8_t>(model.messwerte(a, 4, 1));
-    model.bezeichnungen_packen();
+    packInto(model, model.systemdaten);
     return std::nullopt;
 }
 
 std::variant<SystemImage, PackError> packedImage(const SystemModel& model) {
-    SystemModel copy = model;
-    if (std::optional<PackError> error = tabellen_packen(copy))
+    if (std::optional<PackError> error = findUnpackableCell(model))
         return *error;
-    return copy.systemdaten;
+    SystemImage image = model.systemdaten;
+    packInto(model, image);
+    return image;
 }

@@ -47,6 +47,7 @@ TEST(CliSignalsAndStreams, AnInterruptedWriteEndsAfterTheRowOnTheLineAndLogsOut)
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SONVERO_CODE"), kLevel4);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), testDataHome());
         tool.setProcessEnvironment(environment);
         // As from a terminal: a test run in the background may have been started with SIGINT ignored,
         // and the tool keeps a signal ignored that it was started to ignore.

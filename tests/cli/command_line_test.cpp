@@ -40,6 +40,7 @@ TEST(CommandLine, EveryCommandByItsNameWithItsFile) {
         {{"set-clock"}, Command::SetClock, {}},
         {{"reset"}, Command::Reset, {}},
         {{"reset-logbook"}, Command::ResetLogbook, {}},
+        {{"backups"}, Command::Backups, {}},
     };
     for (const Case& c : cases) {
         const std::optional<Invocation> parsed = invocation(c.arguments);
@@ -51,10 +52,9 @@ TEST(CommandLine, EveryCommandByItsNameWithItsFile) {
 
 TEST(CommandLine, TablesAsCsvOnRequest) {
     const std::pair<QStringList, bool> cases[] = {
-        {{"logbook"}, false},
-        {{"logbook", "--csv", "-o", "c.log"}, true},
-        {{"measure", "--csv"}, true},
-        {{"measure"}, false},
+        {{"logbook"}, false},         {{"logbook", "--csv", "-o", "c.log"}, true},
+        {{"measure", "--csv"}, true}, {{"measure"}, false},
+        {{"backups", "--csv"}, true},
     };
     for (const auto& [arguments, csv] : cases) {
         const std::optional<Invocation> parsed = invocation(arguments);
@@ -62,6 +62,20 @@ TEST(CommandLine, TablesAsCsvOnRequest) {
         EXPECT_EQ(parsed->csv, csv) << arguments.join(' ').toStdString();
     }
     EXPECT_EQ(invocation({"logbook", "--csv", "-o", "c.log"})->file, "c.log");
+}
+
+TEST(CommandLine, BackupsUnlessTurnedOff) {
+    const std::pair<QStringList, bool> cases[] = {
+        {{"read", "-o", "a.cfg"}, true},
+        {{"read", "--no-backup", "-o", "a.cfg"}, false},
+        {{"write", "a.cfg"}, true},
+        {{"write", "a.cfg", "--no-backup"}, false},
+    };
+    for (const auto& [arguments, backup] : cases) {
+        const std::optional<Invocation> parsed = invocation(arguments);
+        ASSERT_TRUE(parsed) << arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed->backup, backup) << arguments.join(' ').toStdString();
+    }
 }
 
 TEST(CommandLine, PortFromTheOptionBeforeTheEnvironment) {
@@ -91,6 +105,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"reset", "--force"}, "Unbekannte Option „--force“"},
         {{"reset", "--port"}, "--port erwartet"},
         {{"--port=", "reset"}, "--port erwartet"},
+        {{"send-macros", "--no-backup", "a.cfg"}, "Unbekannte Option „--no-backup“"},
+        {{"backups", "a.cfg"}, "Unerwartetes Argument „a.cfg“"},
     };
     for (const auto& [arguments, text] : cases) {
         const std::optional<ImmediateExit> done = immediateExit(arguments);
@@ -108,15 +124,21 @@ TEST(CommandLine, HelpForTheToolAndForEachCommand) {
     for (const char* name :
          {"ports", "read -o DATEI.cfg", "write DATEI.cfg", "logbook [-o DATEI.log] [--csv]",
           "measure [--csv]", "send-macros", "send-groups", "send-times", "send-tolerances", "set-clock",
-          "reset-logbook", "SONVERO_CODE", "SONVERO_PORT"})
+          "reset-logbook", "backups [--csv]", "SONVERO_CODE", "SONVERO_PORT"})
         EXPECT_TRUE(overall->text.contains(QLatin1String(name))) << name;
 
     // Help wins over everything else on the line, errors included.
     const std::optional<ImmediateExit> read = immediateExit({"read", "--help", "extra"});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->status, ExitStatus::Success);
-    EXPECT_TRUE(read->text.contains("sonvero-cli [--port GERÄT] read -o DATEI.cfg"))
+    EXPECT_TRUE(read->text.contains("sonvero-cli [--port GERÄT] read -o DATEI.cfg [--no-backup]"))
         << read->text.toStdString();
+    // Listing the backups needs no port and no code.
+    const std::optional<ImmediateExit> backups = immediateExit({"backups", "--help"});
+    ASSERT_TRUE(backups);
+    EXPECT_TRUE(backups->text.startsWith("Aufruf: sonvero-cli backups [--csv]\n"))
+        << backups->text.toStdString();
+    EXPECT_FALSE(backups->text.contains("SONVERO_CODE")) << backups->text.toStdString();
 }
 
 TEST(ProgressLine, BarPercentBytesAndTimeLeft) {

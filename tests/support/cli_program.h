@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -16,16 +17,29 @@ struct ProgramRun {
     QString output; // stdout
 };
 
+// The tool keeps backups under the user's data folder; run from a test it keeps them in a folder of the
+// test process instead, unless the test names its own.
+inline QString testDataHome() {
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
 // Runs program with the arguments and SONVERO_CODE = code (unset when there is none), in a session of
 // its own, so that it has no terminal to ask for a code on. inChild runs in the child just before the
 // program starts, for a test that changes what the program starts with (its streams, its limits).
+// XDG_DATA_HOME is testDataHome(); extraEnvironment ("NAME=value") comes on top.
 inline ProgramRun runCommand(const QString& program, const QStringList& arguments,
                              const std::optional<QString>& code, int timeoutMs,
-                             const std::function<void()>& inChild = {}) {
+                             const std::function<void()>& inChild = {},
+                             const QStringList& extraEnvironment = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("SONVERO_PORT"));
     environment.remove(QStringLiteral("SONVERO_CODE"));
+    environment.remove(QStringLiteral("SONVERO_BACKUP_DIR"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), testDataHome());
+    for (const QString& setting : extraEnvironment)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     if (code)
         environment.insert(QStringLiteral("SONVERO_CODE"), *code);
     process.setProcessEnvironment(environment);
@@ -50,6 +64,7 @@ inline ProgramRun runCommand(const QString& program, const QStringList& argument
 
 // Runs sonvero-cli with the arguments and SONVERO_CODE = code, as runCommand does.
 inline ProgramRun runProgram(const QStringList& arguments, const std::optional<QString>& code,
-                             int timeoutMs = 30000, const std::function<void()>& inChild = {}) {
-    return runCommand(QStringLiteral(SONVERO_CLI_EXE), arguments, code, timeoutMs, inChild);
+                             int timeoutMs = 30000, const std::function<void()>& inChild = {},
+                             const QStringList& extraEnvironment = {}) {
+    return runCommand(QStringLiteral(SONVERO_CLI_EXE), arguments, code, timeoutMs, inChild, extraEnvironment);
 }

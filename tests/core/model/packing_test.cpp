@@ -98,6 +98,28 @@ TEST(Packing, CellOutsideAByteIsReportedAndNothingChanges) {
     }
 }
 
+TEST(Packing, PackedImageIsWhatAPackWouldLeaveAndTheModelStaysAsItIs) {
+    SystemModel model;
+    fillWithPattern(model.systemdaten);
+    tabellen_auspacken(model, false);
+    model.unit_daten(2, 3) = -1;
+    model.makrodaten(7, 2) = 99;
+    model.bez_gruppe(4) = QStringLiteral("Halle");
+    const SystemImage imageBefore = model.systemdaten;
+    const auto unitsBefore = model.unit_daten;
+
+    const std::variant<SystemImage, PackError> packed = packedImage(model);
+    const SystemImage* copy = std::get_if<SystemImage>(&packed);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(model.systemdaten == imageBefore);
+    EXPECT_TRUE(model.unit_daten == unitsBefore);
+    ASSERT_FALSE(tabellen_packen(model).has_value());
+    EXPECT_TRUE(*copy == model.systemdaten);
+
+    model.unit_daten(5, 12) = 300;
+    EXPECT_TRUE(std::holds_alternative<PackError>(packedImage(model)));
+}
+
 TEST(Packing, ToleranceOutsideAByteIsReported) {
     SystemModel model;
     model.messwerte(17, 4, 1) = 256;

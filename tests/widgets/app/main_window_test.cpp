@@ -33,7 +33,8 @@ private slots:
     void startupShowsTitleVersionAndLockedMenus() {
         auto w = makeWindow({}, {});
         QCOMPARE(w->objectName(), QStringLiteral("Sonvero_Manager"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sonvero[*]"));
+        QVERIFY(!w->isWindowModified());
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Sonvero"));
         QCOMPARE(w->findChild<QLabel*>("lb_version")->text(), QStringLiteral("Version: 1.5.6"));
         QCOMPARE(w->findChild<QProgressBar*>("fortschritt")->value(), 0);
@@ -71,6 +72,7 @@ private slots:
                                       "Action_Sonvero_Manager_Vergleichen Vergleichen…",
                                       "Action_Sonvero_Manager_Zentrale_pruefen Zentrale prüfen",
                                       "Action_Sonvero_Manager_Bericht_erstellen Bericht erstellen…",
+                                      "Action_Sonvero_Manager_Sicherungen Sicherungen…",
                                       "-",
                                       "anwendung_beenden Beenden",
                                       "# System",

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "core/demo/demo_installation.h"
 #include "core/files/config_file.h"
 #include "core/protocol/frames.h"
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(sourceOn(pdf), QStringLiteral("nicht gespeichert, nicht aus der Zentrale gelesen"));
 
         emit w->session().events().responseReceived(frames::befehl_systemdaten, true);
-        const QDateTime read = w->unitReadTime();
+        const QDateTime read = w->safetyNet().changes().origin().time;
         QVERIFY(read.isValid());
         makeReport(*w, prompts, pdf);
         QCOMPARE(sourceOn(pdf), QStringLiteral("Zentrale, gelesen ") + read.toString("dd.MM.yyyy HH:mm"));

@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+// "Datei" → "Sicherungen…": the window of the backups, whose "Öffnen" asks as "Öffnen" does.
+void installBackupsCommand(MainWindow& window);
