@@ -84,7 +84,10 @@ void SafetyNet::windowClosing() {
         writeRecoveryCopy();
 }
 
-void SafetyNet::onResponse(int code, bool good) {
+void SafetyNet::onResponse(int code, bool good, bool intoModel) {
+    // A check of the unit read it beside the data held: neither a new baseline nor a backup of them.
+    if (!intoModel)
+        return;
     if (code != frames::befehl_systemdaten || !good) {
         dataMayHaveChanged();
         return;

@@ -48,7 +48,7 @@ public:
     void windowClosing();
 
 private:
-    void onResponse(int code, bool good);
+    void onResponse(int code, bool good, bool intoModel);
     void onWriteAllFinished(ProtocolEvents::Outcome outcome);
     void keepBackup(backups::Kind kind, const QDateTime& time);
     void onChangedChanged(bool changed);

@@ -34,7 +34,9 @@ signals:
     // A message for the user in a message box; the protocol goes on once it has been shown.
     void notice(const QString& text);
     void acknowledgementReceived(int status);
-    // A data response (225..229) was complete; good tells whether its checksum held.
-    void responseReceived(int code, bool good);
+    // A data response (225..229) was complete; good tells whether its checksum held. intoModel is false
+    // for a configuration answer that went beside the model (a check of the unit): it changed none of
+    // the data the program holds.
+    void responseReceived(int code, bool good, bool intoModel);
     void writeAllFinished(ProtocolEvents::Outcome outcome);
 };

@@ -15,6 +15,11 @@ constexpr int kProgressFromLength = 10;
 std::uint8_t byteSum(unsigned sum) {
     return static_cast<std::uint8_t>(sum & 0xFF);
 }
+
+// The answers that a check of the unit takes beside the model.
+bool carriesConfiguration(int code) {
+    return code == frames::befehl_systemdaten || code == frames::befehl_gongzeiten;
+}
 } // namespace
 
 Receiver::Receiver(SystemModel& model, Timeline& timeline, ProtocolEvents& events)
@@ -132,7 +137,7 @@ void Receiver::dispatch() {
     antwort_typ_ = 0;
     enableWriteAllMenu(true);
     if (code != frames::befehl_steuer)
-        emit events_.responseReceived(code, good);
+        emit events_.responseReceived(code, good, !(configurationTarget_ && carriesConfiguration(code)));
 }
 
 void Receiver::dispatchAcknowledgement() {
@@ -179,7 +184,8 @@ bool Receiver::dispatchResponse() {
         pruefsumme += empfangspuffer_(k);
     const bool good = empfangspuffer_(n) == byteSum(pruefsumme + frames::kStart + code);
     const auto in = [this](int k) { return empfangspuffer_(k); };
-    SystemModel& configuration = configurationTarget_ ? *configurationTarget_ : model_;
+    SystemModel& configuration =
+        configurationTarget_ && carriesConfiguration(code) ? *configurationTarget_ : model_;
 
     switch (code) {
     case frames::befehl_systemdaten:

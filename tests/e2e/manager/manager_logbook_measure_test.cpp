@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(shownRowCount(grid_mess), 0);
         measure.findChild<QAction*>("Action_Messwerte_Toleranzen_Einlesen")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(responses.count(), 2, 5000);
-        QCOMPARE(responses.at(1), (QVariantList{frames::befehl_messwerte, true}));
+        QCOMPARE(responses.at(1), (QVariantList{frames::befehl_messwerte, true, true}));
         QCOMPARE(shownRowCount(grid_mess), 128);
         QCOMPARE(grid_mess.text(8, 0), QStringLiteral("4 B"));
         QCOMPARE(grid_mess.text(8, 2), QStringLiteral("-"));

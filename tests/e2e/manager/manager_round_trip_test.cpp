@@ -57,8 +57,8 @@ private slots:
         QSignalSpy responses(&w.session().events(), &ProtocolEvents::responseReceived);
         trigger(w, "daten_holen");
         QTRY_VERIFY_WITH_TIMEOUT(responses.count() == 2, 10000);
-        QCOMPARE(responses.at(0), (QVariantList{frames::befehl_gongzeiten, true}));
-        QCOMPARE(responses.at(1), (QVariantList{frames::befehl_systemdaten, true}));
+        QCOMPARE(responses.at(0), (QVariantList{frames::befehl_gongzeiten, true, true}));
+        QCOMPARE(responses.at(1), (QVariantList{frames::befehl_systemdaten, true, true}));
         const SystemImage read = w.model().systemdaten;
         const int revision = w.model().unit_daten(1, 17);
 

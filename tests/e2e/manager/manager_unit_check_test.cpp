@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
 #include "core/model/packing.h"
@@ -9,6 +10,7 @@
 #include "ui/text_row_list.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +45,13 @@ private slots:
         const std::unique_ptr<MainWindow> manager = managerOnSimulator(simulator, kSpeedUp);
         MainWindow& w = *manager;
         w.model() = demoInstallation();
+        // Edits not yet saved: a check of the unit must neither take them for the unit's data nor
+        // keep a backup of them as read.
+        const QString backups = folder.filePath(QStringLiteral("Sicherungen"));
+        w.safetyNet().useFolders({folder.filePath(QStringLiteral("daten")), backups});
+        w.model().bez_gruppe(1) = QStringLiteral("Geändert");
+        w.safetyNet().dataMayHaveChanged();
+        QVERIFY(w.safetyNet().changes().changed());
         openPortAndLogIn(w, QStringLiteral("444444"));
         QTRY_VERIFY_WITH_TIMEOUT(w.model().angemeldet, 5000);
         const SystemModel before = w.model();
@@ -71,10 +80,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!headings.isEmpty(), 15000);
         QCOMPARE(headings[0], QStringLiteral("Manager"));
         QVERIFY2(headings[1].startsWith(QStringLiteral("Zentrale (gelesen ")), qPrintable(headings[1]));
-        QCOMPARE(rows, (QList<QStringList>{{"AMP Unit", "Unit 3", "Typ", "Relais Unit"}}));
+        QCOMPARE(rows, (QList<QStringList>{{"AMP Unit", "Unit 3", "Typ", "Relais Unit"},
+                                           {"LS Gruppen", "Gruppe 1", "Bezeichnung", "Erdgeschoss"}}));
         QVERIFY(!progress.isEmpty());
         QVERIFY(sameData(w.model(), before));
         QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(w.safetyNet().changes().changed());
+        QVERIFY(QDir(backups).entryList(QDir::Files).isEmpty());
     }
 };
 

@@ -74,7 +74,7 @@ private slots:
         makeReport(*w, prompts, pdf);
         QCOMPARE(sourceOn(pdf), QStringLiteral("nicht gespeichert, nicht aus der Zentrale gelesen"));
 
-        emit w->session().events().responseReceived(frames::befehl_systemdaten, true);
+        emit w->session().events().responseReceived(frames::befehl_systemdaten, true, true);
         const QDateTime read = w->safetyNet().changes().origin().time;
         QVERIFY(read.isValid());
         makeReport(*w, prompts, pdf);
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(sourceOn(pdf), QStringLiteral("anlage.cfg"));
 
         // A system-data answer with a bad checksum leaves the data as it was.
-        emit w->session().events().responseReceived(frames::befehl_systemdaten, false);
+        emit w->session().events().responseReceived(frames::befehl_systemdaten, false, true);
         makeReport(*w, prompts, pdf);
         QCOMPARE(sourceOn(pdf), QStringLiteral("anlage.cfg"));
     }
