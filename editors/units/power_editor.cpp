@@ -1,5 +1,6 @@
 #include "editors/units/power_editor.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
@@ -39,9 +40,9 @@ void PowerEditor::buildWindow() {
 
     unitid_PU_ = b.list("unitid_PU", ListCoding::numberShown(), numberEntries(kFirstUnit, kLastUnit), 4);
     unitGuard_ = new TypedEntryGuard(*unitid_PU_);
-    // Type codes: 0 "keine", 3 "Power Unit"; 1 and 2 are amplifier and relay units.
-    pu_typ_ = b.list("pu_typ", ListCoding::codes({0, 3}), {"keine", "Power Unit"}, 10);
-    RI_Wert_ = b.list("RI_Wert", ListCoding::positionPlusOne(), {"45 Ah", "65 Ah", "100 Ah", " - - "}, 7);
+    pu_typ_ = b.list("pu_typ", ListCoding::codes(unit_lists::powerUnitTypeCodes()),
+                     unit_lists::powerUnitTypes(), 10);
+    RI_Wert_ = b.list("RI_Wert", ListCoding::positionPlusOne(), unit_lists::batteryTypes(), 7);
     batteryGuard_ = new TypedEntryGuard(*RI_Wert_);
     // The box starts as "-": that, or an empty box, is no battery chosen and stored as 0.
     batteryGuard_->acceptAsNone("-");
