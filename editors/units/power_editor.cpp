@@ -1,11 +1,11 @@
 #include "editors/units/power_editor.h"
 
+#include "core/catalogue/shown_texts.h"
 #include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
-#include "ui/software_version_text.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/window_builder.h"
 
@@ -102,7 +102,7 @@ void PowerEditor::showUnit(int n) {
         field(2) = kRepairedBattery;
     RI_Wert_->showCode(field(2));
     showBits(Check1_, field(15));
-    LB_Version_->setText(softwareVersionText(field(16)));
+    LB_Version_->setText(shown_texts::softwareVersion(field(16)));
 }
 
 void PowerEditor::takeOver() {
