@@ -66,10 +66,10 @@ bool CodeList::showCode(int code) {
     dropUnknownEntry();
     int position = coding_.positionOf(*this, code);
     // The code the rule gives an empty list ("not set") is shown as no selection.
-    const bool known = position >= 0 || coding_.codeAt(*this, -1) == code;
+    const bool known = position >= 0 || coding_.isNoSelection(code);
     if (!known) {
         ownEntries();
-        addItem(QString::number(code) + QStringLiteral(" ?"));
+        addItem(unknownCodeEntry(code));
         unknownCode_ = code;
         position = count() - 1;
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/catalogue/entry_list.h"
+
 #include <QVector>
 #include <optional>
 
 class QComboBox;
 
-// The rule by which a list's entries stand for stored codes. Editors declare the rule once per list
-// instead of adding or subtracting offsets by hand at every show and take-over.
+// The rule by which a list's entries stand for stored codes, the CodeRule the field catalogue reads
+// the same bytes by, applied to the entries of a drop-down list. Editors declare the rule once per
+// list instead of adding or subtracting offsets by hand at every show and take-over.
 class ListCoding {
 public:
     // code = position of the entry (0 for the first)
@@ -24,13 +27,12 @@ public:
     std::optional<int> codeAt(const QComboBox& list, int position) const;
     // The first position of the list that stands for code, or -1 if none does.
     int positionOf(const QComboBox& list, int code) const;
+    // Whether code is what the rule makes of a list without a selection.
+    bool isNoSelection(int code) const;
 
 private:
-    enum class Rule { Position, PositionPlusOne, Table, NumberShown };
-    ListCoding(Rule rule, QVector<int> codes = {})
-        : rule_(rule)
-        , codes_(std::move(codes)) {}
+    explicit ListCoding(CodeRule rule)
+        : rule_(std::move(rule)) {}
 
-    Rule rule_;
-    QVector<int> codes_;
+    CodeRule rule_;
 };

@@ -1,5 +1,7 @@
 #include "ui/list_entries.h"
 
+#include "core/catalogue/entry_list.h"
+
 #include <QComboBox>
 #include <QStringListModel>
 
@@ -8,29 +10,16 @@ QAbstractItemModel* sharedEntries(const QStringList& entries, QObject& owner) {
 }
 
 QStringList numberEntries(int first, int last) {
-    QStringList entries;
-    entries.reserve(last - first + 1);
-    for (int n = first; n <= last; ++n)
-        entries << QString::number(n);
-    return entries;
+    return EntryList::numbers(first, last).texts();
 }
 
 QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last) {
-    QStringList entries;
-    entries.reserve(last - first + 1);
-    for (int n = first; n <= last; ++n)
-        entries << shownLabel(labels(kind, n));
-    return entries;
+    return EntryList::labels(labels, kind, first, last).texts();
 }
 
 QStringList labelEntries(const LabelStore& labels, LabelKind kind, int first, int last,
                          const QString& noneEntry) {
-    QStringList entries;
-    entries.reserve(last - first + 2);
-    entries << noneEntry;
-    for (int n = first; n <= last; ++n)
-        entries << shownLabel(labels(kind, n));
-    return entries;
+    return EntryList(QStringList{noneEntry}).then(EntryList::labels(labels, kind, first, last)).texts();
 }
 
 int findEntry(const QComboBox& list, const QString& typed) {

@@ -12,7 +12,8 @@ class QObject;
 // model of them (CodeList::shareEntries): the entries as that model, owned by owner.
 QAbstractItemModel* sharedEntries(const QStringList& entries, QObject& owner);
 
-// "first" .. "last" in steps of one.
+// The texts of the entry lists the windows share with the field catalogue (EntryList), for filling
+// a list: "first" .. "last" in steps of one.
 QStringList numberEntries(int first, int last);
 
 // The labels first..last of one kind as a list shows them.

@@ -1,5 +1,15 @@
 #include "core/catalogue/entry_list.h"
 
+namespace {
+// The number an entry's text reads as, blanks around it ignored; empty for a text that is no whole
+// number.
+std::optional<int> shownNumber(const QString& text) {
+    bool isNumber = false;
+    const int number = text.trimmed().toInt(&isNumber);
+    return isNumber ? std::optional<int>(number) : std::nullopt;
+}
+} // namespace
+
 int EntryList::Run::count() const {
     switch (kind) {
     case Texts:
@@ -113,11 +123,9 @@ int EntryList::positionOfNumber(int number) const {
             if (number >= run.first && number <= run.last)
                 return before + number - run.first;
         } else {
-            for (int offset = 0; offset < run.count(); ++offset) {
-                bool isNumber = false;
-                if (run.at(offset).trimmed().toInt(&isNumber) == number && isNumber)
+            for (int offset = 0; offset < run.count(); ++offset)
+                if (shownNumber(run.at(offset)) == number)
                     return before + offset;
-            }
         }
         before += run.count();
     }
@@ -140,8 +148,25 @@ CodeRule CodeRule::numberShown() {
     return CodeRule(Kind::NumberShown);
 }
 
-int CodeRule::positionOf(const EntryList& list, int code) const {
-    const int entries = list.count();
+std::optional<int> CodeRule::codeAt(int position, const QString& text) const {
+    switch (kind_) {
+    case Kind::Position:
+        return position;
+    case Kind::PositionPlusOne:
+        return position + 1;
+    case Kind::Table:
+        if (position == -1)
+            return -1;
+        if (position < 0 || position >= codes_.size())
+            return std::nullopt;
+        return codes_[position];
+    case Kind::NumberShown:
+        return shownNumber(text);
+    }
+    return std::nullopt;
+}
+
+int CodeRule::positionByCount(int entries, int code) const {
     switch (kind_) {
     case Kind::Position:
         return code >= 0 && code < entries ? code : -1;
@@ -152,22 +177,30 @@ int CodeRule::positionOf(const EntryList& list, int code) const {
         return found < entries ? found : -1;
     }
     case Kind::NumberShown:
-        return list.positionOfNumber(code);
+        break;
     }
     return -1;
 }
 
+int CodeRule::positionOf(const EntryList& list, int code) const {
+    return kind_ == Kind::NumberShown ? list.positionOfNumber(code) : positionByCount(list.count(), code);
+}
+
+int CodeRule::positionOf(int entries, const std::function<QString(int position)>& textAt, int code) const {
+    if (kind_ != Kind::NumberShown)
+        return positionByCount(entries, code);
+    for (int position = 0; position < entries; ++position)
+        if (shownNumber(textAt(position)) == code)
+            return position;
+    return -1;
+}
+
 bool CodeRule::isNoSelection(int code) const {
-    switch (kind_) {
-    case Kind::Position:
-    case Kind::Table:
-        return code == -1;
-    case Kind::PositionPlusOne:
-        return code == 0;
-    case Kind::NumberShown:
-        break;
-    }
-    return false;
+    return codeAt(-1, QString()) == code;
+}
+
+QString unknownCodeEntry(int code) {
+    return QString::number(code) + QStringLiteral(" ?");
 }
 
 QString shownCode(const EntryList& list, const CodeRule& rule, int code) {
@@ -176,5 +209,5 @@ QString shownCode(const EntryList& list, const CodeRule& rule, int code) {
         return list.at(position);
     if (rule.isNoSelection(code))
         return QString();
-    return QString::number(code) + QStringLiteral(" ?");
+    return unknownCodeEntry(code);
 }

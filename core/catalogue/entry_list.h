@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
+#include <optional>
 
 // The entries of a drop-down list in their order: fixed texts, runs of numbers and runs of labels, one
 // after another. One entry's text is found without building the whole list, so that naming a single
@@ -64,8 +66,15 @@ public:
     // code = the entry's text read as a whole number
     static CodeRule numberShown();
 
+    // The code that the entry at position stands for, given that entry's text (which only
+    // numberShown reads). Position -1 is a list without a selection, which the position rules turn
+    // into -1 and 0 (position + 1). Empty when there is no code: a text that is no number, a
+    // position past the code table.
+    std::optional<int> codeAt(int position, const QString& text) const;
     // The position of the entry that stands for code, -1 if none does.
     int positionOf(const EntryList& list, int code) const;
+    // The same in a list of `entries` entries whose texts textAt gives.
+    int positionOf(int entries, const std::function<QString(int position)>& textAt, int code) const;
     // Whether code is what the rule makes of a list without a selection.
     bool isNoSelection(int code) const;
 
@@ -75,11 +84,17 @@ private:
         : kind_(kind)
         , codes_(std::move(codes)) {}
 
+    // The position rules and the table, which need no entry's text.
+    int positionByCount(int entries, int code) const;
+
     Kind kind_;
     QVector<int> codes_;
 };
 
+// The extra entry a list shows for a stored code that none of its entries stands for: the number
+// followed by " ?".
+QString unknownCodeEntry(int code);
+
 // A stored code as its list shows it: the text of its entry; nothing for the code of a list without
-// a selection; and for a code no entry stands for, the number followed by " ?", the extra entry the
-// list adds for it.
+// a selection; and for a code no entry stands for, its unknownCodeEntry().
 QString shownCode(const EntryList& list, const CodeRule& rule, int code);

@@ -59,27 +59,31 @@ RecordLayout announcementTarget(int kind, const QString& noKind, int codeThreeSh
 
 void addSystemData(CatalogueBuilder& b) {
     const CodeRule position = CodeRule::position();
+    const QString& none = unit_lists::noSystemMacro();
+    const QStringList& inputs = unit_lists::fireAlarmInputs();
+    const QStringList& userKeys = unit_lists::userFunctionKeys();
+    const QStringList& measurement = unit_lists::measurementSettings();
     b.add(settings(Id::Systemdaten), RecordLayout{
                                          list(8965, "Anlagen ID", numbers(0, 9), position),
                                          softwareVersion(8967),
                                      });
     b.add(settings(Id::Systemdaten, "BMZ Schnittstelle"),
           RecordLayout{
-              list(8976, "BMZ 1 E1", macros("-"), position),
-              list(8977, "BMZ 2 E2", macros("-"), position),
+              list(8976, inputs[0], macros(none), position),
+              list(8977, inputs[1], macros(none), position),
               // Hidden, and written back as read.
-              list(8978, "BMZ 1 E1 Entprell Zeit", numbers(0, 255), position),
-              list(8979, "BMZ 2 E2 Entprell Zeit", numbers(0, 255), position),
+              list(8978, inputs[0] + " Entprell Zeit", numbers(0, 255), position),
+              list(8979, inputs[1] + " Entprell Zeit", numbers(0, 255), position),
           });
     b.add(settings(Id::Systemdaten, "User-Funktionen"), RecordLayout{
-                                                            list(8973, "Taste F2", macros("-"), position),
-                                                            list(8974, "Taste F3", macros("-"), position),
-                                                            list(8975, "Taste F4", macros("-"), position),
+                                                            list(8973, userKeys[0], macros(none), position),
+                                                            list(8974, userKeys[1], macros(none), position),
+                                                            list(8975, userKeys[2], macros(none), position),
                                                         });
     b.add(settings(Id::Systemdaten, "Impedanzmessung"),
           RecordLayout{
-              list(8993, "Messzyklus", fixed(unit_lists::measurementCycles()), CodeRule::positionPlusOne()),
-              list(8994, "Startzeit (Std.)", numbers(0, 23), position),
+              list(8993, measurement[0], fixed(unit_lists::measurementCycles()), CodeRule::positionPlusOne()),
+              list(8994, measurement[1], numbers(0, 23), position),
           });
     b.add(settings(Id::Systemdaten, "Zusatz Funktionen"),
           RecordLayout{
@@ -112,10 +116,10 @@ void addCenterInput(CatalogueBuilder& b) {
     RecordLayout rows{
         list(8980, "Priorität", numbers(1, 99), CodeRule::positionPlusOne()),
         flag(8981, "Pegelerkennung"),
-        list(8982, "Auswahl Vorsignal", mp3Files("kein"), position),
+        list(8982, "Auswahl Vorsignal", mp3Files(unit_lists::noneInCenterInput()), position),
     };
     // A stored 3 is an all-call.
-    for (FieldRow& row : announcementTarget(8983, "kein", 4))
+    for (FieldRow& row : announcementTarget(8983, unit_lists::noneInCenterInput(), 4))
         rows.push_back(std::move(row));
     // The list beside "Lautstärke Mikro" writes 8985, the one beside "Lautstärke Vorsignal" 8986.
     rows.push_back(list(8985, "Lautstärke Mikro", numbers(0, 72), position));
@@ -125,11 +129,12 @@ void addCenterInput(CatalogueBuilder& b) {
 
 void addAbPort(CatalogueBuilder& b) {
     const CodeRule position = CodeRule::position();
+    const QString& none = unit_lists::noneAtAbPort();
     RecordLayout announcement{list(9008, "Priorität", numbers(1, 99), CodeRule::positionPlusOne())};
     // A stored 3 is a group.
-    for (FieldRow& row : announcementTarget(9009, "keine", 2))
+    for (FieldRow& row : announcementTarget(9009, none, 2))
         announcement.push_back(std::move(row));
-    announcement.push_back(list(9011, "Auswahl Vorsignal (MP3)", mp3Files("keine"), position));
+    announcement.push_back(list(9011, "Auswahl Vorsignal (MP3)", mp3Files(none), position));
     announcement.push_back(list(9012, "Lautstärke Vorsignal", numbers(0, 72), position));
     announcement.push_back(list(9013, "Lautstärke Durchsage", numbers(0, 72), position));
     b.add(settings(Id::AbPort, "Duchsage (Taste 0)"), announcement);
@@ -138,7 +143,7 @@ void addAbPort(CatalogueBuilder& b) {
 
     RecordLayout keys;
     for (int i = 0; i < kKeys; ++i)
-        keys.push_back(list(9014 + i, QStringLiteral("Taste %1").arg(i + 1), macros("keine"), position));
+        keys.push_back(list(9014 + i, QStringLiteral("Taste %1").arg(i + 1), macros(none), position));
     b.add(settings(Id::AbPort, "Zuordung  Makros Telefontasten"), keys);
 }
 

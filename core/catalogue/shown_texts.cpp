@@ -1,5 +1,6 @@
 #include "core/catalogue/shown_texts.h"
 
+#include "core/catalogue/entry_list.h"
 #include "core/model/cp1252.h"
 
 namespace shown_texts {
@@ -14,7 +15,7 @@ QString checked(bool isChecked) {
 QString flag(int value) {
     if (value == 0 || value == 1)
         return checked(value == 1);
-    return QString::number(value) + QStringLiteral(" ?");
+    return unknownCodeEntry(value);
 }
 
 QString checkedBits(int value, const QStringList& names, int bits) {

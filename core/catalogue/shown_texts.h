@@ -24,7 +24,8 @@ QString checkedBits(int value, const QStringList& names, int bits = 8);
 // Elements 1..count of a control array, each with its number and what it shows: "1 Schließer, 2 Öffner".
 QString numberedStates(int count, const std::function<QString(int element)>& stateOf);
 
-// "Software: 1.3." followed by the revision, as every unit and station shows its version.
+// "Software: 1.3." followed by the revision, as the windows show a version: every unit and station
+// reports only the last part of its version, the rest is the same for all of them.
 QString softwareVersion(int revision);
 
 // A text field of one byte per character; the 0 bytes are left out, wherever they stand.

@@ -62,11 +62,11 @@ QStringList boxNames(const QStringList& captions) {
 }
 
 Entries macros(int last = 255) {
-    return noneThenLabels(QStringLiteral("keine"), LabelKind::Makro, 1, last);
+    return noneThenLabels(station_lists::noneInStations(), LabelKind::Makro, 1, last);
 }
 
 Entries mp3Files() {
-    return noneThenLabels(QStringLiteral("keine"), LabelKind::Mp3, 1, 99);
+    return noneThenLabels(station_lists::noneInStations(), LabelKind::Mp3, 1, 99);
 }
 
 FieldRow volume(int column, const QString& caption) {

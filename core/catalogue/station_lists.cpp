@@ -78,6 +78,11 @@ const QVector<int>& fireKeyTypeCodes() {
     return codes;
 }
 
+const QString& noneInStations() {
+    static const QString text = QStringLiteral("keine");
+    return text;
+}
+
 const QStringList& noInputMacro() {
     static const QStringList texts = {"kein"};
     return texts;

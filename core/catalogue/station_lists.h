@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVector>
 
-// The texts of the lists and check boxes of the call-station and fire-brigade windows. The windows
-// and the field catalogue take them from here, so that both always show a value alike.
+// The texts of the lists and check boxes of the call-station, fire-brigade and input windows. The
+// windows and the field catalogue take them from here, so that both always show a value alike.
 namespace station_lists {
 // KSX200 window: `GID` (column 1) with its codes.
 const QStringList& callStationTypes();
@@ -28,6 +28,9 @@ const QStringList& fesFunctions();
 // `tasten_typ` with its codes.
 const QStringList& fireKeyTypes();
 const QVector<int>& fireKeyTypeCodes();
+
+// The entry for no chime and no macro before the labels in the lists of both station windows.
+const QString& noneInStations();
 
 // Input assignment: the entry for no macro before "1" .. "255".
 const QStringList& noInputMacro();

@@ -19,14 +19,16 @@ RecordLayout amplifierPanel(int ev) {
     const QString panel = QStringLiteral("EV %1 ").arg(ev + 1);
     const CodeRule number = CodeRule::numberShown();
     const int first = ev == 0 ? 23 : 28; // source, gain, volume, bass, treble
+    // "Gain", "Volume", "Bass", "Höhen", "Pilotton"
+    const QStringList& settings = unit_lists::amplifierSettings();
     return {
         list(6 + ev, panel + "Verstärker Nr.", numbers(0, 64), number),
         list(first, panel + "NF - Quelle", numbers(1, 4), number),
-        list(first + 1, panel + "Gain", numbers(0, 1), number),
-        list(first + 2, panel + "Volume", numbers(1, 40), number),
-        list(first + 3, panel + "Bass", numbers(0, 15), number),
-        list(first + 4, panel + "Höhen", numbers(0, 15), number),
-        list(10 + ev, panel + "Pilotton", numbers(1, 22), number),
+        list(first + 1, panel + settings[0], numbers(0, 1), number),
+        list(first + 2, panel + settings[1], numbers(1, 40), number),
+        list(first + 3, panel + settings[2], numbers(0, 15), number),
+        list(first + 4, panel + settings[3], numbers(0, 15), number),
+        list(10 + ev, panel + settings[4], numbers(1, 22), number),
         // One byte, two lists: the assignment in the high nibble, the priority in the low one.
         shownAs(8 + ev, 1, panel + "Havarie Zuordnung / Priorität",
                 [](const FieldView& v) {

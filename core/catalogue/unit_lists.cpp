@@ -58,6 +58,11 @@ const QStringList& inputCards() {
     return texts;
 }
 
+const QStringList& amplifierSettings() {
+    static const QStringList texts = {"Gain", "Volume", "Bass", "Höhen", "Pilotton"};
+    return texts;
+}
+
 const QStringList& powerUnitTypes() {
     static const QStringList texts = {"keine", "Power Unit"};
     return texts;
@@ -72,6 +77,16 @@ const QVector<int>& powerUnitTypeCodes() {
 const QStringList& batteryTypes() {
     static const QStringList texts = {"45 Ah", "65 Ah", "100 Ah", " - - "};
     return texts;
+}
+
+const QString& noneInCenterInput() {
+    static const QString text = QStringLiteral("kein");
+    return text;
+}
+
+const QString& noneAtAbPort() {
+    static const QString text = QStringLiteral("keine");
+    return text;
 }
 
 QStringList announcementKinds(const QString& noKind) {
@@ -128,6 +143,26 @@ const QStringList& relayFunctions() {
                                       "St. Bestandteile",
                                       "St. Erdschluss",
                                       "Impedanzabweichung"};
+    return texts;
+}
+
+const QString& noSystemMacro() {
+    static const QString text = QStringLiteral("-");
+    return text;
+}
+
+const QStringList& fireAlarmInputs() {
+    static const QStringList texts = {"BMZ 1 E1", "BMZ 2 E2"};
+    return texts;
+}
+
+const QStringList& userFunctionKeys() {
+    static const QStringList texts = {"Taste F2", "Taste F3", "Taste F4"};
+    return texts;
+}
+
+const QStringList& measurementSettings() {
+    static const QStringList texts = {"Messzyklus", "Startzeit (Std.)"};
     return texts;
 }
 } // namespace unit_lists

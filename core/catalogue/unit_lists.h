@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVector>
 
-// The texts of the lists and check boxes of the unit and settings windows. The windows and the
-// field catalogue take them from here, so that both always show a value alike.
+// The texts of the lists, check boxes and captions of the unit and settings windows. The windows and
+// the field catalogue take them from here, so that both always show a value alike.
 namespace unit_lists {
 // AMP: `GID`, the type of an amplifier or relay unit (code = position).
 const QStringList& ampUnitTypes();
@@ -21,15 +21,20 @@ const QStringList& linesAtHomeOnEv2();
 const QStringList& relayKinds();
 // AMP: `Ein_ID`, "keine" and the input cards 1..32 with their inputs.
 const QStringList& inputCards();
+// AMP: the captions of an amplifier's lists `EV1`(1..5) and `EV2`(1..5), "Gain" .. "Pilotton".
+const QStringList& amplifierSettings();
 
 // Power units: `pu_typ` with its codes, `RI_Wert` (code = position + 1).
 const QStringList& powerUnitTypes();
 const QVector<int>& powerUnitTypeCodes();
 const QStringList& batteryTypes();
 
+// The entry for none that the lists of a window put before their choices: "kein" in the center
+// input (no kind, no chime), "keine" at the a/b port (no kind, no chime, no macro).
+const QString& noneInCenterInput();
+const QString& noneAtAbPort();
 // Center input and a/b port: `LS_Typ`, the kind of an announcement's target after the window's own
-// entry for none ("kein" in the center input, "keine" at the a/b port), with its codes; `LS_Wert`
-// for a kind that takes no value.
+// entry for none, with its codes; `LS_Wert` for a kind that takes no value.
 QStringList announcementKinds(const QString& noKind);
 const QVector<int>& announcementKindCodes();
 const QStringList& noAnnouncementValue();
@@ -40,4 +45,11 @@ const QStringList& options();
 const QStringList& switchedOffGroups();
 const QStringList& measurementCycles();
 const QStringList& relayFunctions();
+// System data: the entry for no macro before the macro labels of `BMZ_makro` and `Benutzer_fkt`.
+const QString& noSystemMacro();
+// System data: the row captions of `BMZ_makro` 0..1, `Benutzer_fkt` 0..2 and of `mess_zuklus`,
+// `mess_start`.
+const QStringList& fireAlarmInputs();
+const QStringList& userFunctionKeys();
+const QStringList& measurementSettings();
 } // namespace unit_lists

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-// The fifteen macro actions and what each one uses of the macro panel. The stored action code is the
-// position of its entry.
+// What each of the fifteen macro actions (schedule_lists::macroActions(), the stored action code is
+// the position of its entry) uses of the macro panel.
 namespace macro_actions {
 constexpr int kCount = 15;
 
@@ -23,17 +20,16 @@ enum Part : unsigned {
     Aux = 1u << 10,
 };
 
-// What the parameter field (field 3) lists; Keep leaves the list and its caption as they are.
+// What the parameter field (field 3) lists, under schedule_lists::parameterCaption(); Keep leaves
+// the list and its caption as they are.
 enum class ParameterList { Keep, Signal, Macro, Text, AudioZone };
 
 struct Use {
     unsigned enabled; // Part flags
     ParameterList parameterList;
-    const char* parameterCaption; // for every list but Keep
-    int volumeSteps;              // the volume list is refilled with 0..volumeSteps; 0 leaves it
+    int volumeSteps; // the volume list is refilled with 0..volumeSteps; 0 leaves it
 };
 
-const QStringList& entries();
 // action is 0..kCount - 1.
 const Use& use(int action);
 } // namespace macro_actions

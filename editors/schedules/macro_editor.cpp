@@ -1,5 +1,6 @@
 #include "editors/schedules/macro_editor.h"
 
+#include "core/catalogue/schedule_lists.h"
 #include "core/files/macro_file.h"
 #include "core/model/image_layout.h"
 #include "core/model/system_model.h"
@@ -46,7 +47,7 @@ MacroEditor::MacroEditor(SystemModel& model, QWidget* parent)
     , zoneEntries_(labelEntries(model.bezeichnungen, LabelKind::Bereich, 1, kTargetZones))
     , groupEntries_(labelEntries(model.bezeichnungen, LabelKind::Gruppe, 1, layout::kGroups)) {
     list(3)->setEntries(signalEntries_, WindowBuilder::kLabelChars);
-    list(10)->setEntries(QStringList{"keins"} + macroEntries_, WindowBuilder::kLabelChars);
+    list(10)->setEntries(schedule_lists::noFollowUpMacro() + macroEntries_, WindowBuilder::kLabelChars);
     connectReactions();
     ansicht_aktualisieren();
 }
@@ -128,7 +129,7 @@ void MacroEditor::aktion_einstellen() {
     for (CodeList* bus : c_.AUX_wahl)
         bus->setEnabled(on(macro_actions::Aux));
     if (use.parameterList != macro_actions::ParameterList::Keep)
-        fillParameterList(use.parameterList, QString::fromUtf8(use.parameterCaption));
+        fillParameterList(use.parameterList, schedule_lists::parameterCaption(*action));
     if (use.volumeSteps > 0)
         lautstaerke_liste(use.volumeSteps);
 }
@@ -159,7 +160,8 @@ void MacroEditor::relais_wert_liste() {
     else if (type == Group)
         values.setEntries(groupEntries_, WindowBuilder::kLabelChars);
     else
-        values.setEntries({type == NoTarget ? QStringLiteral("-") : QString()}, WindowBuilder::kLabelChars);
+        values.setEntries(type == NoTarget ? schedule_lists::noRelayValue() : QStringList{QString()},
+                          WindowBuilder::kLabelChars);
     enableRelayValue();
     values.choose(0);
 }

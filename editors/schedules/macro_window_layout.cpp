@@ -1,4 +1,4 @@
-#include "editors/schedules/macro_actions.h"
+#include "core/catalogue/schedule_lists.h"
 #include "editors/schedules/macro_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
@@ -27,24 +27,6 @@ constexpr int kBuses = 4;
 // A relay in use is drawn wider, with a red frame: every column has room for it, so the boxes stay
 // under their numbers.
 constexpr int kRelayBoxWidth = 26;
-
-const char* const kCaptions[] = {
-    "Nr.",
-    "1. Aktion",
-    "2. Priorität",
-    "3. Signal-Nr.",
-    "4. Kontaktgesteuert",
-    "5. Signaldauer (s)",
-    "6. Durchläufe",
-    "7. Steuerrelais",
-    "8. Relaiszeit (s)",
-    "9. Sprachalarm",
-    "10. Folge-Makro",
-    "11. Relais Typ",
-    "12. Relais Wert",
-    "13. Lautstärke",
-    "14. Aux Auswahl",
-};
 
 // Columns 0..12 are centred.
 const std::vector<GridColumn> kColumns = {
@@ -75,15 +57,14 @@ void createLists(const WindowBuilder& b, MacroControls& c) {
             b.list(elementName("mak_daten", f), std::move(coding), entries, chars);
     };
     const QStringList upTo255 = numberEntries(1, 255);
-    field(1, ListCoding::position(), macro_actions::entries(), 22);
+    field(1, ListCoding::position(), schedule_lists::macroActions(), 22);
     field(2, ListCoding::position(), numberEntries(0, 99), 3);
     field(3, ListCoding::positionPlusOne(), {}, WindowBuilder::kLabelChars);
-    field(5, ListCoding::position(), QStringList{"Durchläufe"} + upTo255, 10);
+    field(5, ListCoding::position(), schedule_lists::noSignalDuration() + upTo255, 10);
     field(6, ListCoding::position(), numberEntries(0, 255), 3);
-    field(8, ListCoding::position(), QStringList{"Signaldauer"} + upTo255, 10);
+    field(8, ListCoding::position(), schedule_lists::noRelayTime() + upTo255, 10);
     field(10, ListCoding::position(), {}, WindowBuilder::kLabelChars);
-    field(11, ListCoding::positionPlusOne(), {"1-Bereich", "2-Gruppe", "-", "4-Sammelruf", "5-Generalruf"},
-          WindowBuilder::kLabelChars);
+    field(11, ListCoding::positionPlusOne(), schedule_lists::relayTargetTypes(), WindowBuilder::kLabelChars);
     field(12, ListCoding::positionPlusOne(), numberEntries(0, 255), WindowBuilder::kLabelChars);
     field(13, ListCoding::position(), numberEntries(0, 72), 3);
     c.AUX_wahl = b.lists("AUX_wahl", kBuses, ListCoding::position(), numberEntries(1, 4), 2);
@@ -97,8 +78,9 @@ void createControls(const WindowBuilder& b, MacroControls& c) {
         c.Check1 << b.checkBox(elementName("Check1", k));
     c.Sprachalarm = new FlagBox("Sprachalarm", QString(), &b.window());
     c.txt_bez = b.labelBox("txt_bez");
-    c.captions = makeControlArray("Label_Makros", MacroControls::kFields + 1,
-                                  [&](int f) { return b.caption(kCaptions[f]); });
+    c.captions = makeControlArray("Label_Makros", MacroControls::kFields + 1, [&](int f) {
+        return b.caption(schedule_lists::macroFieldCaptions().at(f));
+    });
     c.captions[4]->setToolTip("Das Makro reagiert auch auf „Eingang aus“.");
 
     c.daten_aendern = b.button("daten_aendern", "Übernehmen");
@@ -158,7 +140,7 @@ QGroupBox* panel(const WindowBuilder& b, MacroControls& c) {
     for (int f = 11; f <= 13; ++f)
         place(f, f - 10, 2, c.mak_daten[static_cast<std::size_t>(f)]);
     QList<QWidget*> buses(c.AUX_wahl.begin(), c.AUX_wahl.end());
-    placeLayout(14, 4, 2, headedRow(b, {"Bus 1", "Bus 2", "Bus 3", "Bus 4"}, buses));
+    placeLayout(14, 4, 2, headedRow(b, schedule_lists::auxBuses(), buses));
     grid->setColumnStretch(6, 1);
     return box;
 }

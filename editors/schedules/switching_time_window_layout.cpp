@@ -1,3 +1,4 @@
+#include "core/catalogue/schedule_lists.h"
 #include "editors/schedules/switching_time_controls.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
@@ -29,7 +30,6 @@ const std::vector<GridColumn> kColumns = {
     {"Di", 420, true},        {"Mi", 420, true},      {"Do", 420, true},      {"Fr", 420, true},
     {"Sa", 420, true},        {"So", 420, true},      {"Makro", 2300, true},
 };
-const char* const kWeekdayNames[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 void createControls(const WindowBuilder& b, SwitchingTimeControls& c) {
     c.grid_gong =
@@ -64,7 +64,7 @@ QGroupBox* entryBlock(const WindowBuilder& b, const SwitchingTimeControls& c) {
     grid->addWidget(b.caption("Min"), 0, 1);
     grid->addWidget(c.minute, 1, 1);
     for (int k = 0; k < kWeekdays; ++k) {
-        grid->addWidget(b.caption(kWeekdayNames[k]), 0, 2 + k, Qt::AlignHCenter);
+        grid->addWidget(b.caption(schedule_lists::weekdays().at(k)), 0, 2 + k, Qt::AlignHCenter);
         grid->addWidget(c.Check1[k], 1, 2 + k, Qt::AlignHCenter);
     }
     grid->addWidget(b.caption("Makro / Aktion"), 0, 2 + kWeekdays);

@@ -1,5 +1,6 @@
 #include "editors/stations/ksx_editor.h"
 
+#include "core/catalogue/shown_texts.h"
 #include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/stations/ksx_keys.h"
@@ -8,7 +9,6 @@
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/show_steps.h"
-#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -93,7 +93,7 @@ void KsxEditor::KSX_Daten_setzen(int id) {
         if (columns != shownColumns)
             showColumns(columns, otherType);
     showColumns(shownColumns, steps);
-    c_.LB_Version->setText(softwareVersionText(column(40)));
+    c_.LB_Version->setText(shown_texts::softwareVersion(column(40)));
     c_.txt_bez->setText(shownLabel(model_.bez_ksx(id - kFirstLabel)));
 }
 

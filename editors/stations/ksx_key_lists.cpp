@@ -1,5 +1,6 @@
 #include "editors/stations/ksx_key_lists.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -9,8 +10,6 @@ namespace {
 constexpr int kZones = 256;
 constexpr int kGroups = 50;
 constexpr int kKeyMacros = 250; // a key reaches only the first 250 macros
-
-const QStringList kNoValue = {"-"};
 
 enum FunctionType { Keine, Bereich, Gruppe, Sammelruf, Funktion, Pgs, Anzeige };
 } // namespace
@@ -22,34 +21,27 @@ void fillKeyValues(CodeList& list, const KeyValueList& values) {
         list.choose(0);
 }
 
-const QStringList& FunctionKeyValues::typeTexts() {
-    static const QStringList texts = {"keine",    "Bereich", "Gruppe", "Sammelruf",
-                                      "Funktion", "PGS",     "Anzeige"};
-    return texts;
-}
-
 FunctionKeyValues::FunctionKeyValues(const LabelStore& labels)
     : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
     , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups))
     , macros_(labelEntries(labels, LabelKind::Makro, 1, kKeyMacros)) {}
 
 KeyValueList FunctionKeyValues::forType(std::optional<int> type) const {
-    static const QStringList displays = {"Sprachalarm", "Ferienschaltung", "Eingang aktiv", "E1/E2 aktiv"};
     const ListCoding plusOne = ListCoding::positionPlusOne();
     switch (type.value_or(-1)) {
     case Keine:
-        return {kNoValue, plusOne, false, true};
+        return {station_lists::noKeyValue(), plusOne, false, true};
     case Bereich:
         return {zones_, ListCoding::position(), true, true};
     case Gruppe:
     case Pgs:
         return {groups_, plusOne, true, true};
     case Sammelruf:
-        return {kNoValue, ListCoding::position(), false, true};
+        return {station_lists::noKeyValue(), ListCoding::position(), false, true};
     case Funktion:
         return {macros_, plusOne, true, true};
     case Anzeige:
-        return {displays, plusOne, true, true};
+        return {station_lists::keyDisplays(), plusOne, true, true};
     default:
         return {{}, plusOne, true, false};
     }

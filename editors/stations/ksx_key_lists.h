@@ -21,13 +21,11 @@ struct KeyValueList {
 // Refills a key's value list; what it showed before is gone.
 void fillKeyValues(CodeList& list, const KeyValueList& values);
 
-// The function types of the KSX10 keys (the stored code is the position in the list) and their
-// value lists. Zones are stored as zone - 1, so all 256 fit into the byte; the other numbered
-// values as themselves.
+// The value lists of the function types of the KSX10 keys (station_lists::functionKeyTypes(), the
+// stored code is the position in that list). Zones are stored as zone - 1, so all 256 fit into the
+// byte; the other numbered values as themselves.
 class FunctionKeyValues {
 public:
-    static const QStringList& typeTexts();
-
     explicit FunctionKeyValues(const LabelStore& labels);
 
     // No function chosen, or a code without a type, gives an empty list.

@@ -1,25 +1,27 @@
 #include "editors/stations/ksx_station_types.h"
 
+#include "core/catalogue/station_lists.h"
 #include "editors/stations/station_window_head.h"
+
+#include <vector>
 
 namespace {
 // "keine", "KSX200" and "KSX10" share one layout; they differ in fault boxes, LED times and keys.
-KsxStationType deskType(int code, const char* text, unsigned faultBoxes, bool ledTimes, KsxKeySet keys) {
+KsxStationType deskType(unsigned faultBoxes, bool ledTimes, KsxKeySet keys) {
     const QStringList signalCaptions = {
         "Auswahl Vorsignal :", "Lautstärke Vorsignal :", "Lautstärke Mikro :"};
-    return {code,     text, KsxColumns::Desk,        true, true, signalCaptions, faultBoxes,
-            ledTimes, keys, KsxInterfaceGroup::None, {}};
+    return {KsxColumns::Desk,        true, true, signalCaptions, faultBoxes, ledTimes, keys,
+            KsxInterfaceGroup::None, {}};
 }
-} // namespace
 
+// The types in the order of the type list, station_lists::callStationTypes().
 const std::vector<KsxStationType>& ksxStationTypes() {
     static const std::vector<KsxStationType> types = {
-        deskType(0, "keine", 0x0, false, KsxKeySet::None),
-        deskType(6, "KSX200", 0xF, false, KsxKeySet::MacroKeys),
-        deskType(7, "KSX10", 0xB, true, KsxKeySet::FunctionKeys),
-        {12,
-         "KSXU-NET",
-         KsxColumns::Net,
+        deskType(0x0, false, KsxKeySet::None),        // "keine"
+        deskType(0xF, false, KsxKeySet::MacroKeys),   // "KSX200"
+        deskType(0xB, true, KsxKeySet::FunctionKeys), // "KSX10"
+        // "KSXU-NET"
+        {KsxColumns::Net,
          false,
          false,
          {},
@@ -27,10 +29,9 @@ const std::vector<KsxStationType>& ksxStationTypes() {
          false,
          KsxKeySet::None,
          KsxInterfaceGroup::Full,
-         {" -", " FES-Port", " KSX BUS-2", " -", " -", " -", " -", " -"}},
-        {13,
-         "KSXU-KSX",
-         KsxColumns::Interface,
+         station_lists::netStatusBoxes()},
+        // "KSXU-KSX"
+        {KsxColumns::Interface,
          false,
          true,
          {"Auswahl Vorsignal :", "Lautstärke Signal:", "Lautstärke Vorsignal:"},
@@ -38,14 +39,14 @@ const std::vector<KsxStationType>& ksxStationTypes() {
          false,
          KsxKeySet::None,
          KsxInterfaceGroup::StatusOnly,
-         {" -", " -", " Aktivierung BUS-2", " Aktivierung USB", " Aktivierung Summer", " Aktivierung AUX",
-          " Überwachung USB"}},
+         station_lists::interfaceStatusBoxes()},
     };
     return types;
 }
+} // namespace
 
 const KsxStationType& ksxStationType(std::optional<int> code) {
     static const KsxStationType unknown = {
-        -1, {}, KsxColumns::None, false, false, {}, 0x0, false, KsxKeySet::None, KsxInterfaceGroup::None, {}};
-    return stationTypeOf(ksxStationTypes(), code, unknown);
+        KsxColumns::None, false, false, {}, 0x0, false, KsxKeySet::None, KsxInterfaceGroup::None, {}};
+    return stationTypeOf(ksxStationTypes(), station_lists::callStationTypeCodes(), code, unknown);
 }

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 // Which columns of a call-station row a type shows and takes over.
 enum class KsxColumns {
@@ -16,10 +15,8 @@ enum class KsxKeySet { None, MacroKeys, FunctionKeys };
 
 enum class KsxInterfaceGroup { None, Full, StatusOnly };
 
-// One entry of the type list `GID` and the controls the window shows for it.
+// What the window shows for one entry of the type list `GID`.
 struct KsxStationType {
-    int code; // column 1
-    QString text;
     KsxColumns columns;
     bool bus;                   // `KSX_BUS`
     bool signalRows;            // `vor_signal`, `Laut_vor`, `Laut_mikro`, the heading "Störungsanzeige"
@@ -30,9 +27,6 @@ struct KsxStationType {
     KsxInterfaceGroup interfaceGroup;
     QStringList statusCaptions; // of `UStatus` 0, 1, ...; boxes past the list keep their caption
 };
-
-// The types in the order of the type list.
-const std::vector<KsxStationType>& ksxStationTypes();
 
 // The type of a stored code. A code without an entry, and no choice at all, show only the controls
 // every station has.

@@ -1,8 +1,8 @@
 #include "editors/stations/ksx_controls.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/labels.h"
 #include "editors/stations/ksx_key_lists.h"
-#include "editors/stations/ksx_station_types.h"
 #include "editors/stations/station_window_head.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
@@ -40,7 +40,8 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
-    createStationHead(b, n.stations, ksxStationTypes(), 9, c);
+    createStationHead(b, n.stations, station_lists::callStationTypes(), station_lists::callStationTypeCodes(),
+                      9, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);
@@ -48,13 +49,13 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     c.Laut_mikro = b.list("Laut_mikro", number, n.volumes, 3);
     c.fkt_led = b.list("fkt_led", number, n.ledTimes, 3);
     c.ksx_stoer = b.checkBoxes("ksx_stoer", 8);
-    const QStringList faults = {"LED", "Summer", "Anzeige", "Funkt. blinken"};
+    const QStringList& faults = station_lists::faultDisplays();
     for (int k = 0; k < faults.size(); ++k)
         c.ksx_stoer[k]->setText(faults[k]);
     c.ksx_stoer[3]->setToolTip("Auswahl LED blinkt während Funktion aktiv");
 
     c.tast_fkt = b.lists("tast_fkt", kMacroKeys, position, l.macros, WindowBuilder::kLabelChars);
-    c.funktion_10 = b.lists("funktion_10", kKeys, position, FunctionKeyValues::typeTexts(), 9);
+    c.funktion_10 = b.lists("funktion_10", kKeys, position, station_lists::functionKeyTypes(), 9);
     c.index_10 = b.lists("index_10", kKeys, position, QStringList(), WindowBuilder::kLabelChars);
     CodeList* talkKey = c.funktion_10[kKeys - 1];
     talkKey->setEntries({"sprechen"}, 9);

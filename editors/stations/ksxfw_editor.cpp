@@ -1,5 +1,6 @@
 #include "editors/stations/ksxfw_editor.h"
 
+#include "core/catalogue/shown_texts.h"
 #include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/stations/ksxfw_station_types.h"
@@ -7,7 +8,6 @@
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
 #include "ui/show_steps.h"
-#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -88,7 +88,7 @@ void KsxfwEditor::KSX_Daten_setzen(int id) {
         showFesColumns(otherType);
         showKsxfwColumns(code == kKsxfwCode ? steps : otherType);
     }
-    c_.LB_Version->setText(softwareVersionText(column(10)));
+    c_.LB_Version->setText(shown_texts::softwareVersion(column(10)));
     c_.txt_bez->setText(shownLabel(model_.bez_ksxfw(id - kFirstLabel)));
 }
 

@@ -1,5 +1,6 @@
 #include "editors/stations/ksxfw_key_lists.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/labels.h"
 #include "ui/list_entries.h"
 
@@ -7,20 +8,8 @@ namespace {
 constexpr int kZones = 256;
 constexpr int kGroups = 50;
 
-const QStringList kNoValue = {"-"};
-
 enum FireKeyType { NichtBelegt = 0, FireBereich = 1, FireGruppe = 2, Generalruf = 5 };
 } // namespace
-
-const QStringList& FireKeyValues::typeTexts() {
-    static const QStringList texts = {"nicht belegt", "Bereich", "Gruppe", "Generalruf"};
-    return texts;
-}
-
-const QVector<int>& FireKeyValues::typeCodes() {
-    static const QVector<int> codes = {NichtBelegt, FireBereich, FireGruppe, Generalruf};
-    return codes;
-}
 
 FireKeyValues::FireKeyValues(const LabelStore& labels)
     : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
@@ -31,7 +20,7 @@ KeyValueList FireKeyValues::forType(std::optional<int> type) const {
     const int code = type.value_or(-1);
     switch (code) {
     case NichtBelegt:
-        return {kNoValue, position, false, true};
+        return {station_lists::noKeyValue(), position, false, true};
     case FireBereich:
         return {zones_, position, true, false};
     case FireGruppe:
@@ -39,7 +28,7 @@ KeyValueList FireKeyValues::forType(std::optional<int> type) const {
     case 3:
     case 4:
     case Generalruf:
-        return {kNoValue, position, false, false};
+        return {station_lists::noKeyValue(), position, false, false};
     default:
         return {numberEntries(0, code), position, true, false};
     }

@@ -3,17 +3,14 @@
 #include "editors/stations/ksx_key_lists.h"
 
 #include <QStringList>
-#include <QVector>
 #include <optional>
 
 class LabelStore;
 
-// The key types of the fire-brigade stations and their value lists.
+// The value lists of the key types of the fire-brigade stations (station_lists::fireKeyTypes() with
+// their codes).
 class FireKeyValues {
 public:
-    static const QStringList& typeTexts();
-    static const QVector<int>& typeCodes();
-
     explicit FireKeyValues(const LabelStore& labels);
 
     // By the stored type code. Codes the type list has no entry for keep their value shown: 3 and

@@ -2,12 +2,9 @@
 
 #include <QStringList>
 #include <optional>
-#include <vector>
 
-// One entry of the type list `GID` of the fire-brigade window and the controls it shows.
+// What the fire-brigade window shows for one entry of its type list `GID`.
 struct KsxfwStationType {
-    int code; // column 1
-    QString text;
     bool bus;                     // `KSX_BUS`
     bool chime;                   // `vor_signal`
     bool volumes;                 // `Laut_vor`, `Laut_mikro`
@@ -19,9 +16,6 @@ struct KsxfwStationType {
 
 constexpr int kKsxfwCode = 4;
 constexpr int kFesCode = 11;
-
-// The types in the order of the type list.
-const std::vector<KsxfwStationType>& ksxfwStationTypes();
 
 // The type of a stored code. A code without an entry, and no choice at all, show only the controls
 // every station has.

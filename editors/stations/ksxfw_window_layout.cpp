@@ -1,8 +1,8 @@
 #include "editors/stations/ksxfw_controls.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/labels.h"
 #include "editors/stations/ksxfw_key_lists.h"
-#include "editors/stations/ksxfw_station_types.h"
 #include "editors/stations/station_window_head.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -34,7 +34,8 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     const ListCoding number = ListCoding::numberShown();
     const ListCoding position = ListCoding::position();
     const ListCoding plusOne = ListCoding::positionPlusOne();
-    createStationHead(b, n.stations, ksxfwStationTypes(), 7, c);
+    createStationHead(b, n.stations, station_lists::fireStationTypes(), station_lists::fireStationTypeCodes(),
+                      7, c);
 
     c.KSX_BUS = b.list("KSX_BUS", plusOne, n.buses, 3);
     c.vor_signal = b.list("vor_signal", position, l.mp3Files, WindowBuilder::kLabelChars);
@@ -49,8 +50,8 @@ void createControls(const WindowBuilder& b, const NumberEntries& n, const Statio
     c.V_raeumungssignal = b.list("V_raeumungssignal", position, n.volumes, 3);
     c.ksxfw_stoer = b.checkBoxes("ksxfw_stoer", 8);
 
-    c.tasten_typ = b.lists("tasten_typ", kKeys, ListCoding::codes(FireKeyValues::typeCodes()),
-                           FireKeyValues::typeTexts(), 12);
+    c.tasten_typ = b.lists("tasten_typ", kKeys, ListCoding::codes(station_lists::fireKeyTypeCodes()),
+                           station_lists::fireKeyTypes(), 12);
     c.tast_wert = b.lists("tast_wert", kKeys, position, QStringList(), WindowBuilder::kLabelChars);
     c.alarm_taste_wert = b.list("alarm_taste_wert", position, l.macros, WindowBuilder::kLabelChars);
 }

@@ -1,5 +1,6 @@
 #include "editors/stations/station_window_head.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -85,5 +86,5 @@ void showPriority(const StationHeadControls& c, int stored, ShowSteps& steps) {
 }
 
 StationLabelLists::StationLabelLists(const LabelStore& labels)
-    : mp3Files(labelEntries(labels, LabelKind::Mp3, 1, 99, "keine"))
-    , macros(labelEntries(labels, LabelKind::Makro, 1, 255, "keine")) {}
+    : mp3Files(labelEntries(labels, LabelKind::Mp3, 1, 99, station_lists::noneInStations()))
+    , macros(labelEntries(labels, LabelKind::Makro, 1, 255, station_lists::noneInStations())) {}

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QVector>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,27 +33,13 @@ struct StationHeadControls {
 void createStationHead(const WindowBuilder& b, const QStringList& stations, const QStringList& typeTexts,
                        const QVector<int>& typeCodes, int typeChars, StationHeadControls& c);
 
-// The same with the type list made of types, an entry with a code and a text each, in their order.
+// The entry of types (in the order of the type list) that stands for a stored code. A code without
+// an entry, and no choice at all, get unknown.
 template <typename StationType>
-void createStationHead(const WindowBuilder& b, const QStringList& stations,
-                       const std::vector<StationType>& types, int typeChars, StationHeadControls& c) {
-    QStringList texts;
-    QVector<int> codes;
-    for (const StationType& type : types) {
-        texts << type.text;
-        codes << type.code;
-    }
-    createStationHead(b, stations, texts, codes, typeChars, c);
-}
-
-// The entry of types that stands for a stored code. A code without an entry, and no choice at all,
-// get unknown.
-template <typename StationType>
-const StationType& stationTypeOf(const std::vector<StationType>& types, std::optional<int> code,
-                                 const StationType& unknown) {
-    const auto found =
-        std::find_if(types.begin(), types.end(), [&](const StationType& type) { return code == type.code; });
-    return found != types.end() ? *found : unknown;
+const StationType& stationTypeOf(const std::vector<StationType>& types, const QVector<int>& codes,
+                                 std::optional<int> code, const StationType& unknown) {
+    const qsizetype found = code ? codes.indexOf(*code) : -1;
+    return found >= 0 ? types.at(static_cast<std::size_t>(found)) : unknown;
 }
 
 // The window's title, the station row, the window's own body and the button row. The window takes
@@ -71,8 +56,8 @@ void connectStationHead(QDialog& window, const StationHeadControls& c, int first
 // it is reported for checking.
 void showPriority(const StationHeadControls& c, int stored, ShowSteps& steps);
 
-// The label lists both station windows offer ("keine" first); they follow the label editors, so they
-// are made each time a window opens.
+// The label lists both station windows offer (station_lists::noneInStations() first); they follow the label
+// editors, so they are made each time a window opens.
 struct StationLabelLists {
     QStringList mp3Files;
     QStringList macros;

@@ -1,5 +1,6 @@
 #include "editors/stations/zone_selector_window.h"
 
+#include "core/catalogue/station_lists.h"
 #include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
@@ -57,7 +58,7 @@ const QStringList& priorityEntries() {
 }
 
 const QStringList& macroEntries() {
-    static const QStringList entries = QStringList{QStringLiteral("kein")} + numberEntries(1, 255);
+    static const QStringList entries = station_lists::noInputMacro() + numberEntries(1, 255);
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #include "editors/units/ab_port_editor.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "editors/units/announcement_target.h"
 #include "ui/code_list.h"
@@ -43,7 +44,7 @@ void AbPortEditor::buildWindow() {
     setWindowTitle(QStringLiteral("ab-Port"));
     const WindowBuilder b(*this);
     const QStringList volumes = numberEntries(0, 72);
-    const QString none = QStringLiteral("keine");
+    const QString& none = unit_lists::noneAtAbPort();
 
     code_ = b.lists(QStringLiteral("code"), kCodeDigits, ListCoding::position(), numberEntries(0, 9), 2);
     for (CodeList* digit : code_)

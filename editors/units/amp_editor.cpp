@@ -1,12 +1,12 @@
 #include "editors/units/amp_editor.h"
 
+#include "core/catalogue/shown_texts.h"
 #include "core/model/labels.h"
 #include "core/model/system_model.h"
 #include "editors/units/amp_checks.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
-#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
@@ -112,7 +112,7 @@ void AmpEditor::date_setzen(int n) {
     showBits(c_.impa, field(14));
     showBits(c_.impb, field(15));
     showBits(c_.Typrel, field(16));
-    c_.LB_Version->setText(softwareVersionText(field(17)));
+    c_.LB_Version->setText(shown_texts::softwareVersion(field(17)));
     if (repairs_)
         field(18) = 0;
     showBits(c_.Check1.mid(0, 8), field(19));

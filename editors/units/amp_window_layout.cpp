@@ -1,5 +1,6 @@
 #include "editors/units/amp_controls.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "ui/code_list.h"
 #include "ui/control_array.h"
 #include "ui/list_entries.h"
@@ -21,60 +22,37 @@ constexpr int kLines = 16;
 constexpr int kZoneRelays = 8;
 constexpr int kInputs = 8;
 
-// The lists of the window, prepared once and shared by every list that shows them.
+// The number lists of the window, prepared once and shared by every list that shows them.
 struct Entries {
     QStringList units = numberEntries(1, 32);
-    QStringList types = {"keine", "Amp Unit", "Relais Unit"};
-    QStringList groups;
     QStringList amplifiers = numberEntries(0, 64);
-    QStringList standby = QStringList{"kein"} + numberEntries(1, 4);
     QStringList nibble = numberEntries(0, 15);
     QStringList sources = numberEntries(1, 4);
     QStringList gains = numberEntries(0, 1);
     QStringList volumes = numberEntries(1, 40);
     QStringList pilotLevels = numberEntries(1, 22);
     QStringList debounce = numberEntries(1, 6);
-    QStringList homeFirst = {"EV1", "EV2"};
-    QStringList homeSecond = {"EV2", "EV1"};
     QStringList zones = numberEntries(1, 256);
     QStringList priorities = numberEntries(0, 98);
-    QStringList relayTypes = {"Schließer", "Öffner"};
-    QStringList inputCards;
-
-    Entries() {
-        groups << "-";
-        for (QChar circuit : {QChar('A'), QChar('B')})
-            for (int g = 1; g <= 64; ++g)
-                groups << QStringLiteral("%1 %2 - %3").arg(circuit).arg(4 * g - 3).arg(4 * g);
-        inputCards << "keine";
-        for (int n = 1; n <= 32; ++n)
-            inputCards << QStringLiteral("%1 Eingang %2 - %3").arg(n).arg(8 * n - 7).arg(8 * n);
-    }
 };
-
-// LS ID codes: 0 none, group g on circuit A = g, on circuit B = g + 128.
-QVector<int> groupCodes() {
-    QVector<int> codes;
-    for (int p = 0; p <= 128; ++p)
-        codes << (p <= 64 ? p : p + 64);
-    return codes;
-}
 
 void createControls(WindowBuilder& b, const Entries& e, AmpControls& c) {
     c.unitid = b.list("unitid", ListCoding::positionPlusOne(), e.units, 4);
-    c.GID = b.list("GID", ListCoding::position(), e.types, 11);
+    c.GID = b.list("GID", ListCoding::position(), unit_lists::ampUnitTypes(), 11);
     c.Command1 = b.button("Command1", "Zurücksetzen");
     c.beenden_amp = b.button("beenden_amp", "Abbruch Schließen");
     c.Daten_uebernehmen = b.button("Daten_uebernehmen", "Übernehmen");
 
-    c.LSID = b.lists("LSID", 4, ListCoding::codes(groupCodes()), e.groups, 11);
+    c.LSID = b.lists("LSID", 4, ListCoding::codes(unit_lists::loudspeakerGroupCodes()),
+                     unit_lists::loudspeakerGroups(), 11);
     c.Check1 = b.checkBoxes("Check1", kLines);
     c.Check2 = b.checkBoxes("Check2", kLines);
     // Lines 1-4 and 9-12 are fed by EV 1 at home, lines 5-8 and 13-16 by EV 2; either way the
     // second entry names the other amplifier, which is the bit set in the routing fields.
     c.routing = b.lists(
-        "routing", kLines,
-        ListCoding::position(), [&](int k) -> auto& { return (k / 4) % 2 == 0 ? e.homeFirst : e.homeSecond; },
+        "routing", kLines, ListCoding::position(), [](int k) -> auto& {
+            return (k / 4) % 2 == 0 ? unit_lists::linesAtHomeOnEv1() : unit_lists::linesAtHomeOnEv2();
+        },
         4);
     c.txt_bez_bereich = b.labelBoxes("txt_bez_bereich", kLines);
     for (QLineEdit* box : c.txt_bez_bereich)
@@ -83,11 +61,11 @@ void createControls(WindowBuilder& b, const Entries& e, AmpControls& c) {
     // The relay zone list shows zone numbers 1..256 and stores them as 0..255, the position.
     c.linierel = b.lists("linierel", kZoneRelays, ListCoding::position(), e.zones, 5);
     c.priorel = b.lists("priorel", kZoneRelays, ListCoding::numberShown(), e.priorities, 5);
-    c.Typrel = b.lists("Typrel", kZoneRelays, ListCoding::position(), e.relayTypes, 9);
+    c.Typrel = b.lists("Typrel", kZoneRelays, ListCoding::position(), unit_lists::relayKinds(), 9);
     c.impa = b.checkBoxes("impa", kZoneRelays);
     c.impb = b.checkBoxes("impb", kZoneRelays);
 
-    c.Ein_ID = b.list("Ein_ID", ListCoding::position(), e.inputCards, 20);
+    c.Ein_ID = b.list("Ein_ID", ListCoding::position(), unit_lists::inputCards(), 20);
     c.eubw = b.checkBoxes("eubw", kInputs);
     c.eakt = b.checkBoxes("eakt", kInputs);
     c.txt_bez_eingang = b.labelBoxes("txt_bez_eingang", kInputs);
@@ -102,7 +80,7 @@ void createControls(WindowBuilder& b, const Entries& e, AmpControls& c) {
     c.EV1 = b.lists("EV1", 6, number, amplifierEntries, 5);
     c.EV2 = b.lists("EV2", 6, number, amplifierEntries, 5);
     // The standby assignment is the high nibble of its field, the priority the low one.
-    c.HAV_NR = b.lists("HAV_NR", 2, ListCoding::position(), e.standby, 5);
+    c.HAV_NR = b.lists("HAV_NR", 2, ListCoding::position(), unit_lists::standbyAssignments(), 5);
     c.HAV_PRIO = b.lists("HAV_PRIO", 2, number, e.nibble, 5);
     c.MUZone = b.lists("MUZone", 2, ListCoding::position(), e.nibble, 5);
 
@@ -224,7 +202,7 @@ QGroupBox* amplifierPanel(WindowBuilder& b, AmpControls& c, int i) {
 }
 
 void createCaptions(WindowBuilder& b, AmpControls& c) {
-    const QStringList perAmplifier = {"Gain", "Volume", "Bass", "Höhen", "Pilotton"};
+    const QStringList& perAmplifier = unit_lists::amplifierSettings();
     const QStringList nf = perAmplifier + perAmplifier +
                            QStringList{"NF - Quelle", "NF - Quelle", "Verstärker Nr.", "Verstärker Nr."};
     c.lb_nf = makeControlArray("lb_nf", static_cast<int>(nf.size()), [&](int k) { return b.caption(nf[k]); });

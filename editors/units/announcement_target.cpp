@@ -1,5 +1,6 @@
 #include "editors/units/announcement_target.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -15,10 +16,8 @@ constexpr int kLastZone = 255;
 AnnouncementTarget::AnnouncementTarget(const WindowBuilder& b, const SystemModel& model,
                                        const QString& noKindEntry, int codeThreeShownAs)
     : QObject(&b.window())
-    , kind_(b.list(QStringLiteral("LS_Typ"), ListCoding::codes({0, kZone, kGroup, 4, 5}),
-                   {noKindEntry, QStringLiteral("Bereich"), QStringLiteral("Gruppe"),
-                    QStringLiteral("Sammelruf"), QStringLiteral("Generalruf")},
-                   10))
+    , kind_(b.list(QStringLiteral("LS_Typ"), ListCoding::codes(unit_lists::announcementKindCodes()),
+                   unit_lists::announcementKinds(noKindEntry), 10))
     , value_(b.list(QStringLiteral("LS_Wert"), ListCoding::positionPlusOne(), {}, WindowBuilder::kLabelChars))
     , codeThreeShownAs_(codeThreeShownAs)
     , zones_(labelEntries(model.bezeichnungen, LabelKind::Bereich, 1, kLastZone))
@@ -42,10 +41,9 @@ std::optional<int> AnnouncementTarget::value() const {
 void AnnouncementTarget::onKindPicked() {
     const std::optional<int> kind = kind_->code();
     const bool takesValue = kind == kZone || kind == kGroup;
-    static const QStringList noValue = {QStringLiteral("keine")};
     value_->setEntries(kind == kZone    ? zones_
                        : kind == kGroup ? groups_
-                                        : noValue,
+                                        : unit_lists::noAnnouncementValue(),
                        WindowBuilder::kLabelChars);
     value_->choose(0);
     value_->setEnabled(takesValue);

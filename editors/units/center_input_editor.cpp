@@ -1,5 +1,6 @@
 #include "editors/units/center_input_editor.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "editors/units/announcement_target.h"
 #include "ui/code_list.h"
@@ -39,11 +40,12 @@ void CenterInputEditor::buildWindow() {
     const QStringList volumes = numberEntries(0, 72);
     KSX_Prio_ = b.list(QStringLiteral("KSX_Prio"), ListCoding::positionPlusOne(), numberEntries(1, 99), 4);
     pegelerkennung_ = new FlagBox(QStringLiteral("pegelerkennung"), QStringLiteral("Pegelerkennung"), this);
-    vor_signal_ = b.list(QStringLiteral("vor_signal"), ListCoding::position(),
-                         labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99, QStringLiteral("kein")),
-                         WindowBuilder::kLabelChars);
+    const QString& none = unit_lists::noneInCenterInput();
+    vor_signal_ =
+        b.list(QStringLiteral("vor_signal"), ListCoding::position(),
+               labelEntries(model_.bezeichnungen, LabelKind::Mp3, 1, 99, none), WindowBuilder::kLabelChars);
     // A stored 3 is an all-call.
-    target_ = new AnnouncementTarget(b, model_, QStringLiteral("kein"), kAllCall);
+    target_ = new AnnouncementTarget(b, model_, none, kAllCall);
     Laut_vor_ = b.list(QStringLiteral("Laut_vor"), ListCoding::position(), volumes, 4);
     Laut_mikro_ = b.list(QStringLiteral("Laut_mikro"), ListCoding::position(), volumes, 4);
 

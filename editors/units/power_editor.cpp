@@ -1,10 +1,11 @@
 #include "editors/units/power_editor.h"
 
+#include "core/catalogue/shown_texts.h"
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
-#include "ui/software_version_text.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/window_builder.h"
 
@@ -39,9 +40,9 @@ void PowerEditor::buildWindow() {
 
     unitid_PU_ = b.list("unitid_PU", ListCoding::numberShown(), numberEntries(kFirstUnit, kLastUnit), 4);
     unitGuard_ = new TypedEntryGuard(*unitid_PU_);
-    // Type codes: 0 "keine", 3 "Power Unit"; 1 and 2 are amplifier and relay units.
-    pu_typ_ = b.list("pu_typ", ListCoding::codes({0, 3}), {"keine", "Power Unit"}, 10);
-    RI_Wert_ = b.list("RI_Wert", ListCoding::positionPlusOne(), {"45 Ah", "65 Ah", "100 Ah", " - - "}, 7);
+    pu_typ_ = b.list("pu_typ", ListCoding::codes(unit_lists::powerUnitTypeCodes()),
+                     unit_lists::powerUnitTypes(), 10);
+    RI_Wert_ = b.list("RI_Wert", ListCoding::positionPlusOne(), unit_lists::batteryTypes(), 7);
     batteryGuard_ = new TypedEntryGuard(*RI_Wert_);
     // The box starts as "-": that, or an empty box, is no battery chosen and stored as 0.
     batteryGuard_->acceptAsNone("-");
@@ -101,7 +102,7 @@ void PowerEditor::showUnit(int n) {
         field(2) = kRepairedBattery;
     RI_Wert_->showCode(field(2));
     showBits(Check1_, field(15));
-    LB_Version_->setText(softwareVersionText(field(16)));
+    LB_Version_->setText(shown_texts::softwareVersion(field(16)));
 }
 
 void PowerEditor::takeOver() {

@@ -1,10 +1,10 @@
 #include "editors/units/system_data_editor.h"
 
+#include "core/catalogue/shown_texts.h"
 #include "core/model/system_model.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
 #include "ui/flag_box.h"
-#include "ui/software_version_text.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 
@@ -53,7 +53,7 @@ void SystemDataEditor::showImage() {
         image(kPilotLevel) = kRepairedPilotLevel;
     for (const auto& [address, list] : addressedLists())
         list->showCode(image(address));
-    c_.LB_Version->setText(softwareVersionText(image(kVersion)));
+    c_.LB_Version->setText(shown_texts::softwareVersion(image(kVersion)));
     c_.zeiten_sperren->showFlag(image(kLockSwitchingTimes));
     showBits(c_.CU_Bytes, image(kOptions));
     showBits(c_.abschaltung, image(kSwitchedOff));

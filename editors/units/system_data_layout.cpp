@@ -1,6 +1,7 @@
 #include "editors/units/system_data_controls.h"
 #include "ui/flag_box.h"
 
+#include "core/catalogue/unit_lists.h"
 #include "core/model/system_model.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -19,37 +20,10 @@ namespace {
 constexpr int kRelays = 8;
 constexpr int kShownOptions = 5;
 
-const QStringList kOptions = {"AB - Durchsage direkt", "a/b - Port Codegesichert", "Impedanzabweichung aus",
-                              "Vernetzt (KSXU-NET)", "Pilot KSX-BUS aus"};
-const QStringList kSwitchedOff = {"Audio",       "BMZ E1/E2",   "Störungsausgang", "Steuereingänge",
-                                  "LS Kreise A", "LS Kreise B", "Steuerrelais",    "Linienrelais"};
-const QStringList kCycles = {"24 Std.", "12 Std.", " 6 Std.", " 3 Std.",
-                             " 1 Std.", "30 Min.", "15 Min.", " 1 Min."};
-const QStringList kRelayFunctions = {"nicht belegt",
-                                     "Sammelstörung",
-                                     "Spachalarmierung",
-                                     "Betriebsbereit",
-                                     "Abschaltung",
-                                     "Impedanzmessung",
-                                     "Störungssummer",
-                                     "Schaltzeiten",
-                                     "Signal aktiv",
-                                     "Durchsage aktiv",
-                                     "PGS aktive",
-                                     "St. Systemstörung",
-                                     "St. Energieversorgung",
-                                     "St. Übertragung BMZ",
-                                     "St. Notfallmikrofon",
-                                     "St. Leistungsverstärker",
-                                     "St. Lautsprecherkreise",
-                                     "St. Bestandteile",
-                                     "St. Erdschluss",
-                                     "Impedanzabweichung"};
-
 void createControls(const WindowBuilder& b, const SystemModel& model, SystemDataControls& c) {
     const ListCoding position = ListCoding::position();
     const QStringList macros =
-        labelEntries(model.bezeichnungen, LabelKind::Makro, 1, 255, QStringLiteral("-"));
+        labelEntries(model.bezeichnungen, LabelKind::Makro, 1, 255, unit_lists::noSystemMacro());
     const QStringList bytes = numberEntries(0, 255);
 
     c.anlage_ID = b.list(QStringLiteral("anlage_ID"), position, numberEntries(0, 9), 3);
@@ -57,11 +31,12 @@ void createControls(const WindowBuilder& b, const SystemModel& model, SystemData
     c.BMZ_makro = b.lists(QStringLiteral("BMZ_makro"), 2, position, macros, WindowBuilder::kLabelChars);
     c.BMZ_entprell = b.lists(QStringLiteral("BMZ_entprell"), 2, position, bytes, 4);
     c.Benutzer_fkt = b.lists(QStringLiteral("Benutzer_fkt"), 3, position, macros, WindowBuilder::kLabelChars);
-    c.mess_zuklus = b.list(QStringLiteral("mess_zuklus"), ListCoding::positionPlusOne(), kCycles, 7);
+    c.mess_zuklus = b.list(QStringLiteral("mess_zuklus"), ListCoding::positionPlusOne(),
+                           unit_lists::measurementCycles(), 7);
     c.mess_start = b.list(QStringLiteral("mess_start"), position, numberEntries(0, 23), 7);
     c.CU_Bytes = b.checkBoxes(QStringLiteral("CU_Bytes"), 8);
     for (int k = 0; k < kShownOptions; ++k)
-        c.CU_Bytes[k]->setText(kOptions[k]);
+        c.CU_Bytes[k]->setText(unit_lists::options()[k]);
     for (int k = kShownOptions; k < 8; ++k)
         c.CU_Bytes[k]->hide();
     c.zeiten_sperren =
@@ -69,11 +44,11 @@ void createControls(const WindowBuilder& b, const SystemModel& model, SystemData
     c.zeiten_sperren->hide();
     c.abschaltung = b.checkBoxes(QStringLiteral("abschaltung"), 8);
     for (int k = 0; k < 8; ++k)
-        c.abschaltung[k]->setText(kSwitchedOff[k]);
+        c.abschaltung[k]->setText(unit_lists::switchedOffGroups()[k]);
     c.abschaltung_ev = b.list(QStringLiteral("abschaltung_ev"), position, numberEntries(0, 64), 4);
-    c.modus_relais = b.lists(QStringLiteral("modus_relais"), kRelays, position,
-                             {QStringLiteral("Schließer"), QStringLiteral("Öffner")}, 9);
-    c.funkrion_relais = b.lists(QStringLiteral("funkrion_relais"), kRelays, position, kRelayFunctions, 11);
+    c.modus_relais = b.lists(QStringLiteral("modus_relais"), kRelays, position, unit_lists::relayKinds(), 9);
+    c.funkrion_relais =
+        b.lists(QStringLiteral("funkrion_relais"), kRelays, position, unit_lists::relayFunctions(), 11);
     // Eight columns leave too little room for the longest functions: the tooltip names them whole.
     for (CodeList* function : c.funkrion_relais)
         QObject::connect(function, &QComboBox::currentTextChanged, function, &QWidget::setToolTip);
@@ -109,15 +84,15 @@ QVBoxLayout* leftColumn(const WindowBuilder& b, SystemDataControls& c) {
         debounce->hide();
     auto* column = new QVBoxLayout;
     column->addWidget(captionedFrame(
-        b, QStringLiteral("BMZ"), QStringLiteral("BMZ Schnittstelle"), {"BMZ 1 E1", "BMZ 2 E2"},
+        b, QStringLiteral("BMZ"), QStringLiteral("BMZ Schnittstelle"), unit_lists::fireAlarmInputs(),
         {{c.BMZ_makro[0], c.BMZ_entprell[0]}, {c.BMZ_makro[1], c.BMZ_entprell[1]}},
         {b.caption(QStringLiteral("Makro")), debounceHeading}));
     column->addWidget(captionedFrame(b, QStringLiteral("User"), QStringLiteral("User-Funktionen"),
-                                     {"Taste F2", "Taste F3", "Taste F4"},
+                                     unit_lists::userFunctionKeys(),
                                      {{c.Benutzer_fkt[0]}, {c.Benutzer_fkt[1]}, {c.Benutzer_fkt[2]}},
                                      {b.caption(QStringLiteral("Makro"))}));
     column->addWidget(captionedFrame(b, QStringLiteral("Impedanz"), QStringLiteral("Impedanzmessung"),
-                                     {"Messzyklus", "Startzeit (Std.)"}, {{c.mess_zuklus}, {c.mess_start}}));
+                                     unit_lists::measurementSettings(), {{c.mess_zuklus}, {c.mess_start}}));
     column->addStretch();
     return column;
 }
