@@ -12,18 +12,24 @@ namespace {
 constexpr const char* kCompareItem = "Action_Sonvero_Manager_Vergleichen";
 constexpr const char* kCheckItem = "Action_Sonvero_Manager_Zentrale_pruefen";
 
+void compareWith(MainWindow& window, const QString& path) {
+    showComparison(&window, window.model(), currentSourceName(window.currentFile()),
+                   ComparisonSide::file(path));
+}
+
 void compareWithFile(MainWindow& window) {
     const QString path = prompts().openFileName(&window, file_dialogs::kTitle, window.model().programmpfad,
                                                 QStringLiteral("Konfiguration (*.cfg)"));
     if (path.isEmpty())
         return;
-    showComparison(&window, window.model(), currentSourceName(window.currentFile()),
-                   ComparisonSide::file(path));
+    compareWith(window, path);
 }
 } // namespace
 
 void installComparisonCommands(MainWindow& window) {
     window.onAction(kCompareItem, [&window] { compareWithFile(window); });
+    // "Vergleichen" in the window "Sicherungen".
+    window.setBackupComparison([&window](const QString& path) { compareWith(window, path); });
 
     auto* check = new UnitCheck(window);
     window.onAction(kCheckItem, [check] { check->start(); });

@@ -363,7 +363,7 @@ private slots:
         m.prompts.answerYes = false;
         openFromMenu(m.w(), "Action_Sonvero_Manager_Sicherungen", pickOlderAndOpen);
         QCOMPARE(shown, (QStringList{"geschrieben 06.01.2025", "gelesen A"}));
-        QVERIFY(!compareEnabled); // until the compare window is connected
+        QVERIFY(compareEnabled);
         QCOMPARE(m.prompts.questions, QStringList{kQuestion});
         QCOMPARE(installationText(m.w().model(), 2), QStringLiteral("Rathaus"));
 

@@ -1,7 +1,9 @@
 #include "app/compare/comparison.h"
+#include "app/safety_net.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
 #include "core/model/labels.h"
+#include "core/safety/backups.h"
 #include "support/demo_images.h"
 #include "support/editor_driver.h"
 #include "support/menu_window.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -168,6 +171,39 @@ private slots:
                      QStringLiteral("Keine Unterschiede."));
             window.close();
         });
+    }
+
+    void aBackupIsComparedFromTheBackupsWindow() {
+        RecordingPrompts prompts;
+        auto w = demoWindow();
+        const QString backupFolder = folder_.filePath(QStringLiteral("Sicherungen"));
+        w->safetyNet().useFolders({folder_.filePath(QStringLiteral("daten")), backupFolder});
+        SystemImage read = w->model().systemdaten;
+        read(kUnit3) = 2;
+        const auto saved =
+            backups::save(backupFolder, read, backups::Kind::Read, QDateTime::currentDateTime());
+        QVERIFY(std::holds_alternative<QString>(saved));
+        const QString backupName = QFileInfo(std::get<QString>(saved)).fileName();
+
+        QStringList headings;
+        QList<QStringList> rows;
+        openFromMenu(*w, QStringLiteral("Action_Sonvero_Manager_Sicherungen"), [&](QWidget& backups) {
+            backups.findChild<QTableWidget*>("Grid_Sicherungen")->selectRow(0);
+            whenModalOpens([&](QWidget& window) {
+                QCOMPARE(window.objectName(), QStringLiteral("Vergleich"));
+                auto* list = window.findChild<TextRowList*>("Grid_Vergleich");
+                headings << list->heading(4) << list->heading(5);
+                for (int r = 0; r < list->rowCount(); ++r)
+                    rows << rowTexts(*list, r);
+                window.close();
+            });
+            backups.findChild<QPushButton*>("Button_Sicherungen_Vergleichen")->click();
+            backups.findChild<QPushButton*>("Button_Sicherungen_Schliessen")->click();
+        });
+        QCOMPARE(headings.size(), 2);
+        QCOMPARE(headings[0], QStringLiteral("Manager"));
+        QVERIFY2(headings[1].startsWith(backupName + QStringLiteral(" (")), qPrintable(headings[1]));
+        QCOMPARE(rows, (QList<QStringList>{{"AMP Unit", "Unit 3", "Typ", "34672"}}));
     }
 
     void aFileThatCannotBeReadGetsTheMessageOfOpenAndNoWindow() {
