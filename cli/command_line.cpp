@@ -89,7 +89,7 @@ constexpr CommandSpec kCommands[] = {
     {Command::Backups, "backups", FileRole::None, "[--csv]", "die automatischen Sicherungen auflisten",
      "Listet die Sicherungen auf, die \"read\", \"write\" und der Manager nach jedem Lesen und\n"
      "jedem vollständigen Schreiben anlegen, die neueste zuerst: Datum, Art (gelesen, geschrieben,\n"
-     "verworfen), Anlage (der erste Text der Grunddaten) und Datei; mit --csv als CSV (Semikolon,\n"
+     "verworfen), Anlage (Objekt und Anlage/Projekt der Grunddaten) und Datei; mit --csv als CSV (Semikolon,\n"
      "UTF-8, ohne Byte-Order-Mark). Der Ordner ist ~/.local/share/Sonvero/Sicherungen oder der,\n"
      "den die Umgebungsvariable SONVERO_BACKUP_DIR nennt. Es wird nichts gesendet."},
 };

@@ -1,8 +1,9 @@
 #include "core/safety/backups.h"
 
+#include "core/catalogue/installation_name.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
-#include "core/safety/installation_name.h"
+#include "core/safety/file_name_part.h"
 
 #include <QDir>
 #include <QFile>

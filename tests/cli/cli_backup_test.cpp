@@ -60,7 +60,7 @@ TEST(CliBackup, ReadAndWriteLeaveTheirImagesAndTheListShowsThemNewestFirst) {
 
     // Another installation written: the backup is what the unit then holds.
     SystemImage changed = *imageInFile(read);
-    changed(9216) = 'N';
+    changed(9248) = 'N';
     const QString toWrite = home.filePath(QStringLiteral("neu.cfg"));
     ASSERT_FALSE(saveWholeFile(toWrite, config_file::format(changed)));
     const WriteRun run = writeInProcess(toWrite, folder);
@@ -82,8 +82,8 @@ TEST(CliBackup, ReadAndWriteLeaveTheirImagesAndTheListShowsThemNewestFirst) {
     for (const QStringList& row : backups::listing(found))
         expected << row.join(QLatin1Char(';'));
     EXPECT_EQ(listed.output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    EXPECT_TRUE(listed.output.contains(QStringLiteral(";geschrieben;N")) &&
-                listed.output.contains(QStringLiteral(";gelesen;06.01.2025;")))
+    EXPECT_TRUE(listed.output.contains(QStringLiteral(";geschrieben;Nathaus Nordst. · P-2025-017;")) &&
+                listed.output.contains(QStringLiteral(";gelesen;Rathaus Nordst. · P-2025-017;")))
         << listed.output.toStdString();
 }
 
@@ -146,7 +146,8 @@ TEST(CliBackup, TheToolAndTheManagerShareTheDataFolder) {
     const ProgramRun listed = runProgram({QStringLiteral("backups")}, std::nullopt, 30000, {},
                                          {QStringLiteral("XDG_DATA_HOME=") + home.path()});
     ASSERT_EQ(listed.exitCode, 0) << listed.errors.toStdString();
-    EXPECT_TRUE(listed.output.contains(QStringLiteral("2025-03-02_10-11-12_gelesen_06.01.2025.cfg")))
+    EXPECT_TRUE(listed.output.contains(
+        QStringLiteral("2025-03-02_10-11-12_gelesen_Rathaus Nordst. · P-2025-017.cfg")))
         << listed.output.toStdString();
 }
 } // namespace

@@ -1,7 +1,8 @@
+#include "core/catalogue/installation_name.h"
 #include "core/files/config_file.h"
 #include "core/model/system_model.h"
 #include "core/safety/backups.h"
-#include "core/safety/installation_name.h"
+#include "core/safety/file_name_part.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,17 +38,16 @@ QStringList namesIn(const QString& folder) {
 TEST(Backups, NamedByTimeKindAndTheInstallationsFirstText) {
     struct Case {
         const char* name;
-        QByteArray dateField;
+        QByteArray objectField;
         QByteArray projectField;
         backups::Kind kind;
         QString expected;
     };
     const Case cases[] = {
         {"no text", "", "", backups::Kind::Read, "2025-06-30_14-05-09_gelesen.cfg"},
-        {"the first text", "Rathaus", "P-17", backups::Kind::Written,
-         "2025-06-30_14-05-09_geschrieben_Rathaus.cfg"},
-        {"the first text that is not empty", "", "P-17", backups::Kind::Discarded,
-         "2025-06-30_14-05-09_verworfen_P-17.cfg"},
+        {"object and project", "Rathaus", "P-17", backups::Kind::Written,
+         "2025-06-30_14-05-09_geschrieben_Rathaus · P-17.cfg"},
+        {"the project alone", "", "P-17", backups::Kind::Discarded, "2025-06-30_14-05-09_verworfen_P-17.cfg"},
         {"characters a file name cannot hold", "A/B\\C:D*E?\"<|>", "", backups::Kind::Read,
          "2025-06-30_14-05-09_gelesen_A_B_C_D_E_____.cfg"},
         {"a control character and blanks and dots at the ends", " ..Halle\t3. ", "", backups::Kind::Read,
@@ -62,7 +62,8 @@ TEST(Backups, NamedByTimeKindAndTheInstallationsFirstText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SystemImage image{"systemdaten"};
-        putText(image, 9216, c.dateField);
+        putText(image, 9216, "06.01.2025"); // the date names no installation
+        putText(image, 9248, c.objectField);
         putText(image, 9232, c.projectField);
         EXPECT_EQ(backups::fileName(kNow, c.kind, installationName(image)), c.expected);
     }
@@ -72,7 +73,7 @@ TEST(Backups, SavedWholeAndListedNewestFirstWithTheirInstallation) {
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("neu/Sicherungen"));
     SystemModel model;
-    putText(model.systemdaten, 9216, "Rathaus Nord");
+    putText(model.systemdaten, 9248, "Rathaus Nord");
     model.systemdaten(65000) = 77;
 
     const auto first = backups::save(folder, model.systemdaten, backups::Kind::Read, kNow);

@@ -11,7 +11,7 @@ namespace {
 recovery_copy::Copy aCopy() {
     recovery_copy::Copy copy;
     copy.image = SystemModel().systemdaten;
-    copy.image(9216) = 'R';
+    copy.image(9248) = 'R'; // the object names the installation
     copy.image(40000) = 201;
     copy.currentFile = QStringLiteral("/home/techniker/Anlagen/Rathaus ä.cfg");
     copy.origin = DataOrigin::readFromUnit(QDateTime(QDate(2025, 3, 1), QTime(9, 0, 5)));

@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(
             backupNames(m.folders.backups),
             QStringList{
-                QStringLiteral("%1_gelesen_06.01.2025.cfg")
+                QStringLiteral("%1_gelesen_Rathaus Nordst. · P-2025-017.cfg")
                     .arg(backups::list(m.folders.backups).front().time.toString("yyyy-MM-dd_hh-mm-ss"))});
         QCOMPARE(m.w().safetyNet().changes().origin().kind, DataOrigin::Kind::ReadFromUnit);
 
@@ -339,7 +339,7 @@ private slots:
     void theBackupsWindowListsNewestFirstAndOpensLikeOeffnen() {
         Manager m;
         SystemModel older;
-        older.systemdaten(9216) = 'A';
+        older.systemdaten(9248) = 'A';
         const QDateTime now = QDateTime::currentDateTime();
         const auto olderPath =
             backups::save(m.folders.backups, older.systemdaten, backups::Kind::Read, now.addDays(-2));
@@ -362,14 +362,14 @@ private slots:
         };
         m.prompts.answerYes = false;
         openFromMenu(m.w(), "Action_Sonvero_Manager_Sicherungen", pickOlderAndOpen);
-        QCOMPARE(shown, (QStringList{"geschrieben 06.01.2025", "gelesen A"}));
+        QCOMPARE(shown, (QStringList{"geschrieben Rathaus Nordst. · P-2025-017", "gelesen A"}));
         QVERIFY(compareEnabled);
         QCOMPARE(m.prompts.questions, QStringList{kQuestion});
         QCOMPARE(installationText(m.w().model(), 2), QStringLiteral("Rathaus"));
 
         m.prompts.answerYes = true;
         openFromMenu(m.w(), "Action_Sonvero_Manager_Sicherungen", pickOlderAndOpen);
-        QCOMPARE(installationText(m.w().model(), 0), QStringLiteral("A"));
+        QCOMPARE(installationText(m.w().model(), 2), QStringLiteral("A"));
         QVERIFY(!m.changed());
         // "Speichern" must not overwrite the backup: it asks for a name.
         QVERIFY(m.w().currentFile().isEmpty());

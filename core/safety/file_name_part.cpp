@@ -1,15 +1,4 @@
-#include "core/safety/installation_name.h"
-
-#include "core/catalogue/catalogue.h"
-
-QString installationName(const SystemImage& image) {
-    for (const ShownField& field : recordFields(image, CatalogueWindowId::Anlagendaten, 0)) {
-        const QString text = field.text.trimmed();
-        if (!text.isEmpty())
-            return text;
-    }
-    return {};
-}
+#include "core/safety/file_name_part.h"
 
 QString fileNamePart(const QString& name) {
     static const QString kUnsafe = QStringLiteral("/\\:*?\"<>|");
