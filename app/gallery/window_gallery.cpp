@@ -6,7 +6,9 @@
 #include "app/gallery/gallery_states.h"
 #include "app/login_dialog.h"
 #include "app/main_window.h"
+#include "app/safety_net.h"
 #include "core/demo/demo_installation.h"
+#include "core/safety/backups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +51,7 @@ QStringList WindowGallery::renderAll() {
     for (const EditorEntry& entry : editorEntries())
         renderEditor(entry.actionName, QString::fromLatin1(entry.windowName));
     renderComparison();
-    renderEditor("Action_Sonvero_Manager_Sicherungen", QStringLiteral("Sicherungen"));
+    renderBackups();
     return written_;
 }
 
@@ -121,4 +123,17 @@ void WindowGallery::renderComparison() {
 
 QStringList WindowGallery::missing() const {
     return missing_;
+}
+
+void WindowGallery::renderBackups() {
+    // A few backups of the demo installation, in a folder beside the pictures that goes afterwards.
+    const QString folder = folder_.filePath(QStringLiteral("Sicherungen-Beispiel"));
+    const QDateTime read(QDate(2025, 1, 6), QTime(8, 12, 40));
+    const SystemImage& image = main_.model().systemdaten;
+    backups::save(folder, image, backups::Kind::Read, read);
+    backups::save(folder, image, backups::Kind::Written, read.addSecs(3 * 3600 + 17 * 60));
+    backups::save(folder, SystemModel().systemdaten, backups::Kind::Discarded, read.addDays(2));
+    main_.safetyNet().useFolders({folder + QStringLiteral("/daten"), folder});
+    renderEditor("Action_Sonvero_Manager_Sicherungen", QStringLiteral("Sicherungen"));
+    QDir(folder).removeRecursively();
 }

@@ -23,6 +23,7 @@ private:
     void save(QWidget& window, const QString& name);
     void renderEditor(const char* actionName, const QString& windowName);
     void renderComparison();
+    void renderBackups();
 
     MainWindow& main_;
     QDir folder_;
