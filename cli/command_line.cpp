@@ -89,7 +89,8 @@ constexpr CommandSpec kCommands[] = {
     {Command::Backups, "backups", FileRole::None, "[--csv]", "die automatischen Sicherungen auflisten",
      "Listet die Sicherungen auf, die \"read\", \"write\" und der Manager nach jedem Lesen und\n"
      "jedem vollständigen Schreiben anlegen, die neueste zuerst: Datum, Art (gelesen, geschrieben,\n"
-     "verworfen), Anlage (Objekt und Anlage/Projekt der Grunddaten) und Datei; mit --csv als CSV (Semikolon,\n"
+     "verworfen), Anlage (Objekt und Anlage/Projekt der Grunddaten) und Datei; mit --csv als CSV "
+     "(Semikolon,\n"
      "UTF-8, ohne Byte-Order-Mark). Der Ordner ist ~/.local/share/Sonvero/Sicherungen oder der,\n"
      "den die Umgebungsvariable SONVERO_BACKUP_DIR nennt. Es wird nichts gesendet."},
 };
@@ -179,8 +180,8 @@ ImmediateExit usageError(const QString& text, const CommandSpec* command) {
     return {ExitStatus::BadInput, QStringLiteral("%1: %2\nHilfe: %3").arg(kProgram, text, help)};
 }
 
-// The value of an option given as "--name VALUE" or "--name=VALUE"; advances i past it. Nothing when
-// the argument is not this option; an empty text when its value is missing.
+} // namespace
+
 std::optional<QString> optionValue(const QStringList& arguments, int& i, const QStringList& names) {
     const QString& argument = arguments.at(i);
     for (const QString& name : names) {
@@ -191,7 +192,6 @@ std::optional<QString> optionValue(const QStringList& arguments, int& i, const Q
     }
     return std::nullopt;
 }
-} // namespace
 
 bool worksOffline(Command command) {
     return command == Command::Ports || command == Command::Diff || command == Command::Backups;

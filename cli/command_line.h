@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 enum class Command {
@@ -38,6 +39,10 @@ struct Invocation {
     bool verify = false; // "write --verify": the unit is read and compared afterwards
     bool backup = true;  // read, write: keep a backup of the image (off with --no-backup)
 };
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; advances i past it. Nothing when
+// the argument is not this option; an empty text when its value is missing.
+std::optional<QString> optionValue(const QStringList& arguments, int& i, const QStringList& names);
 
 // The commands that work without the unit: nothing is sent, no port is opened.
 bool worksOffline(Command command);

@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
 #include "core/files/config_file.h"
@@ -45,18 +46,6 @@ struct Exit {
 
 Exit usageError(const QString& text) {
     return {ExitStatus::BadInput, QStringLiteral("%1: %2\nHilfe: %1 report --help").arg(kProgram, text)};
-}
-
-// The value of "-o FILE", "--output=FILE" and the like; advances i past it.
-std::optional<QString> optionValue(const QStringList& arguments, int& i, const QStringList& names) {
-    const QString& argument = arguments.at(i);
-    for (const QString& name : names) {
-        if (argument == name)
-            return ++i < arguments.size() ? arguments.at(i) : QString();
-        if (name.startsWith(QLatin1String("--")) && argument.startsWith(name + QLatin1Char('=')))
-            return argument.mid(name.size() + 1);
-    }
-    return std::nullopt;
 }
 
 std::variant<Request, Exit> parse(const QStringList& arguments) {
