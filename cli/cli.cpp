@@ -7,6 +7,7 @@
 #include "cli/input_files.h"
 #include "cli/interruption.h"
 #include "cli/login_code.h"
+#include "cli/output_file.h"
 #include "cli/port_choice.h"
 #include "cli/unit_commands.h"
 #include "cli/unit_link.h"
@@ -55,7 +56,7 @@ ExitStatus runCli(const QStringList& arguments, CliContext& context) {
     case FileRole::Output:
     case FileRole::OptionalOutput:
         // The parser has refused an Output command without its file, so only an optional one is empty.
-        if (!invocation.file.isEmpty() && !canWriteOutput(invocation.file, console))
+        if (!invocation.file.isEmpty() && !canWriteOutput(OutputFile(invocation.file), console))
             return ExitStatus::BadInput;
         break;
     case FileRole::None:

@@ -2,6 +2,7 @@
 
 #include "cli/console.h"
 #include "cli/native_names.h"
+#include "cli/output_file.h"
 #include "core/files/config_file.h"
 #include "core/files/whole_file.h"
 #include "core/model/system_model.h"
@@ -43,10 +44,10 @@ std::variant<QByteArray, QString> regularFileContent(const QString& path) {
 }
 
 // Why no file can be made under this name in its folder; empty when the length is no obstacle.
-QString nameLengthProblem(const QString& path) {
-    const QFileInfo file(path);
-    const long longest = ::pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
-    if (longest < 0 || QFile::encodeName(file.fileName()).size() <= longest)
+QString nameLengthProblem(const OutputFile& output, const QString& folder) {
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const QByteArray name = output.target().mid(output.target().lastIndexOf('/') + 1);
+    if (longest < 0 || name.size() <= longest)
         return {};
     return QStringLiteral("Der Dateiname ist zu lang (höchstens %1 Bytes).").arg(longest);
 }
@@ -60,14 +61,21 @@ QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-bool loadConfiguration(const QString& path, SystemModel& model, Console& console) {
-    const std::variant<QByteArray, QString> content = regularFileContent(path);
+std::optional<QByteArray> readInputFile(const QString& path, Console& console) {
+    std::variant<QByteArray, QString> content = regularFileContent(path);
     if (const auto* problem = std::get_if<QString>(&content)) {
         console.report(*problem);
-        return false;
+        return std::nullopt;
     }
+    return std::get<QByteArray>(std::move(content));
+}
+
+bool loadConfiguration(const QString& path, SystemModel& model, Console& console) {
+    const std::optional<QByteArray> content = readInputFile(path, console);
+    if (!content)
+        return false;
     const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::parse(std::get<QByteArray>(content), model.systemdaten, shownName(path));
+        config_file::parse(*content, model.systemdaten, shownName(path));
     if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
         console.report(error->message);
         return false;
@@ -92,26 +100,27 @@ bool loadConfiguration(const QString& path, SystemModel& model, Console& console
     return true;
 }
 
-bool canWriteOutput(const QString& path, Console& console) {
-    // Qt names files in UTF-8 only; such a name would make another file.
-    if (native_names::hasForeignBytes(path)) {
-        console.report(QStringLiteral("Der Name „%1“ ist kein UTF-8; unter ihm wird nichts gespeichert. "
-                                      "Bitte einen anderen Namen wählen.")
+bool canWriteOutput(const OutputFile& output, Console& console) {
+    const QString& path = output.path();
+    if (output.savePath().isEmpty()) {
+        console.report(QStringLiteral("Der Name des Ordners von „%1“ ist kein UTF-8; dort wird nichts "
+                                      "gespeichert. Bitte einen anderen Ordner wählen.")
                            .arg(shownName(path)));
         return false;
     }
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
+    struct stat target {};
+    const bool exists = ::stat(output.target().constData(), &target) == 0;
+    const QFileInfo folder(QFileInfo(output.savePath()).absolutePath());
     QString problem;
-    if (file.isDir())
+    if (exists && S_ISDIR(target.st_mode))
         problem = QStringLiteral("„%1“ ist ein Verzeichnis.").arg(shownName(path));
     else if (!folder.isDir())
         problem = QStringLiteral("Das Verzeichnis für „%1“ gibt es nicht.").arg(shownName(path));
-    else if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+    else if (!folder.isWritable() || (exists && ::access(output.target().constData(), W_OK) != 0))
         problem = QStringLiteral("„%1“ darf nicht geschrieben werden.").arg(shownName(path));
-    else if (const QString tooLong = nameLengthProblem(path); !tooLong.isEmpty())
+    else if (const QString tooLong = nameLengthProblem(output, folder.absoluteFilePath()); !tooLong.isEmpty())
         problem = notSavable(path, tooLong);
-    else if (const std::optional<FileSaveError> failure = probeSave(path))
+    else if (const std::optional<FileSaveError> failure = probeSave(output.savePath()))
         problem = notSavable(path, saveErrorReason(*failure));
     if (problem.isEmpty())
         return true;

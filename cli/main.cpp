@@ -29,9 +29,6 @@ int main(int argc, char** argv) {
                        qEnvironmentVariable("SONVERO_PORT"),
                        &interruption,
                        SafetyFolders::standard().backups};
-    // The arguments as the bytes they came as: file names need not be UTF-8.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << native_names::decoded(QByteArray(argv[i]));
-    return static_cast<int>(runCli(arguments, context));
+    // File names among the arguments need not be UTF-8.
+    return static_cast<int>(runCli(native_names::arguments(argc, argv), context));
 }

@@ -85,4 +85,11 @@ QByteArray encoded(const QString& text) {
 bool hasForeignBytes(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return foreignByte(c).has_value(); });
 }
+
+QStringList arguments(int argc, char** argv) {
+    QStringList decodedArguments;
+    for (int i = 1; i < argc; ++i)
+        decodedArguments << decoded(QByteArray(argv[i]));
+    return decodedArguments;
+}
 } // namespace native_names

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Arguments, file names among them, come as bytes, and those need not be UTF-8: a stick written by an
@@ -16,4 +17,6 @@ QByteArray encoded(const QString& text);
 // The byte a character of a decoded text stands for, when it stands for one that was no UTF-8.
 std::optional<std::uint8_t> foreignByte(QChar c);
 bool hasForeignBytes(const QString& text);
+// The program's arguments after its name, decoded so.
+QStringList arguments(int argc, char** argv);
 } // namespace native_names

@@ -3,10 +3,14 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
+#include "cli/native_names.h"
+#include "cli/output_file.h"
 #include "core/files/config_file.h"
 #include "core/files/logbook_file.h"
+#include "core/files/whole_file.h"
 #include "report/report_pdf.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
@@ -88,29 +92,43 @@ std::variant<Request, Exit> parse(const QStringList& arguments) {
 }
 
 // A file that ends early keeps the startup values in the addresses it lacks, as in the Manager; the
-// report says what the file holds and the message says that the rest is not from it.
+// report says what the file holds and the message says that the rest is not from it. A file whose
+// addresses are out of order is reported as the Manager would open it, with the same warning.
 bool readConfiguration(const QString& path, SystemModel& model, Console& console) {
+    const std::optional<QByteArray> content = readInputFile(path, console);
+    if (!content)
+        return false;
     const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::read(path, model.systemdaten);
+        config_file::parse(*content, model.systemdaten, shownName(path));
     if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
         console.report(error->message);
         return false;
     }
     const auto& loaded = std::get<config_file::Loaded>(result);
-    if (!loaded.notice.isEmpty())
-        console.report(loaded.notice);
+    for (const QString& warning : {loaded.disorder, loaded.notice})
+        if (!warning.isEmpty())
+            console.report(warning);
     config_file::apply(model, loaded);
     return true;
 }
 
 std::optional<logbook_file::Entries> loadLogbook(const QString& path, Console& console) {
+    const std::optional<QByteArray> content = readInputFile(path, console);
+    if (!content)
+        return std::nullopt;
     const logbook_file::Entries none{"logbuchdaten"};
-    std::variant<logbook_file::Entries, logbook_file::LoadError> result = logbook_file::read(path, none);
+    std::variant<logbook_file::Entries, logbook_file::LoadError> result =
+        logbook_file::parse(*content, none, shownName(path));
     if (const auto* error = std::get_if<logbook_file::LoadError>(&result)) {
         console.report(error->message);
         return std::nullopt;
     }
     return std::get<logbook_file::Entries>(std::move(result));
+}
+
+// The configuration's name as the report prints it: a byte that is no UTF-8 shows as such.
+QString printedName(const QString& path) {
+    return QFile::decodeName(native_names::encoded(QFileInfo(path).fileName()));
 }
 } // namespace
 
@@ -137,7 +155,8 @@ ExitStatus run(const QStringList& arguments, Console& console) {
         return done->status;
     }
     const Request& request = std::get<Request>(parsed);
-    if (!canWriteOutput(request.pdf, console))
+    const OutputFile pdf(request.pdf);
+    if (!canWriteOutput(pdf, console))
         return ExitStatus::BadInput;
     const auto model = std::make_unique<SystemModel>();
     if (!readConfiguration(request.configuration, *model, console))
@@ -148,10 +167,16 @@ ExitStatus run(const QStringList& arguments, Console& console) {
         if (!logbook)
             return ExitStatus::BadInput;
     }
-    const ReportInput input{*model, QFileInfo(request.configuration).fileName(), QDateTime::currentDateTime(),
+    const ReportInput input{*model, printedName(request.configuration), QDateTime::currentDateTime(),
                             logbook ? &*logbook : nullptr};
-    if (const std::optional<QString> failure = report_pdf::save(input, request.pdf)) {
-        console.report(*failure);
+    const std::variant<QByteArray, QString> rendered = report_pdf::render(input);
+    if (const auto* message = std::get_if<QString>(&rendered)) {
+        console.report(*message);
+        return ExitStatus::BadInput;
+    }
+    if (const std::optional<FileSaveError> failure = pdf.save(std::get<QByteArray>(rendered))) {
+        console.report(QStringLiteral("Der Bericht „%1“ konnte nicht gespeichert werden. %2")
+                           .arg(shownName(request.pdf), saveErrorReason(*failure)));
         return ExitStatus::BadInput;
     }
     return ExitStatus::Success;
@@ -161,6 +186,7 @@ int runProgram(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     StandardConsole console;
-    return static_cast<int>(run(app.arguments().mid(1), console));
+    // File names among the arguments need not be UTF-8.
+    return static_cast<int>(run(native_names::arguments(argc, argv), console));
 }
 } // namespace report_command

@@ -7,6 +7,7 @@
 #include "cli/console.h"
 #include "cli/input_files.h"
 #include "cli/metered_serial_device.h"
+#include "cli/output_file.h"
 #include "cli/port_choice.h"
 #include "cli/table_output.h"
 #include "cli/transfer_progress.h"
@@ -69,13 +70,16 @@ ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& mo
     // The backup first: should the named file fail at the end, the read is not lost.
     if (invocation.backup)
         keepBackup(model, backups::Kind::Read, context.backupFolder, context.console);
-    if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, invocation.file)) {
+    const OutputFile output(invocation.file);
+    if (const std::optional<config_file::SaveFailure> failure = config_file::save(model, output.savePath())) {
         if (const auto* packError = std::get_if<PackError>(&*failure)) {
             context.console.report(packError->message());
             return ExitStatus::BadInput;
         }
         return reportSaveFailure(context.console, std::get<FileSaveError>(*failure));
     }
+    if (const std::optional<FileSaveError> failure = output.finish())
+        return reportSaveFailure(context.console, *failure);
     return succeeded(
         context.console,
         QStringLiteral("Systemdaten gelesen und in „%1“ gespeichert.").arg(shownName(invocation.file)));
@@ -92,7 +96,7 @@ ExitStatus readLogbook(const Invocation& invocation, UnitLink& link, SystemModel
     QString read = QStringLiteral("Logbuch gelesen: %1 Einträge.").arg(entries.size() - 1);
     if (!invocation.file.isEmpty()) {
         if (const std::optional<FileSaveError> failure =
-                logbook_file::save(model.logbuchdaten, invocation.file))
+                OutputFile(invocation.file).save(logbook_file::format(model.logbuchdaten)))
             return reportSaveFailure(context.console, *failure);
         read += QStringLiteral(" Gespeichert in „%1“.").arg(shownName(invocation.file));
     }

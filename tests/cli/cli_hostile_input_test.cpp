@@ -1,4 +1,5 @@
 #include "cli_harness.h"
+#include "core/files/logbook_file.h"
 #include "core/files/whole_file.h"
 #include "support/simulator_process.h"
 
@@ -47,16 +48,39 @@ bool hasControlCharacter(const QString& text) {
     });
 }
 
-// The names in a folder as the bytes they are; Qt would list a name that is no UTF-8 as another.
+// The names in a folder as the bytes they are, hidden ones too, sorted; Qt would list a name that is
+// no UTF-8 as another.
 QList<QByteArray> namesIn(const QByteArray& folder) {
     QList<QByteArray> names;
     if (DIR* listing = ::opendir(folder.constData())) {
         while (const dirent* entry = ::readdir(listing))
-            if (entry->d_name[0] != '.')
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
                 names << QByteArray(entry->d_name);
         ::closedir(listing);
     }
+    std::sort(names.begin(), names.end());
     return names;
+}
+
+// The content of the file under these very bytes.
+QByteArray bytesOf(const QByteArray& name) {
+    QByteArray content;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0)
+        return content;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, n);
+    ::close(fd);
+    return content;
+}
+
+void writeBytes(const QByteArray& name, const QByteArray& content, mode_t mode) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    ASSERT_GE(fd, 0) << name.toStdString();
+    ASSERT_EQ(::write(fd, content.constData(), static_cast<size_t>(content.size())), content.size());
+    ::close(fd);
+    ::chmod(name.constData(), mode);
 }
 
 TEST(CliHostileInput, FilesOutOfOrderAndPipesAreRefusedBeforeAnythingIsSent) {
@@ -180,40 +204,91 @@ TEST(CliHostileInput, FileTextInMessagesIsEscaped) {
     }
 }
 
-// Names come as bytes; one written on an old system may be Latin-1, which is no UTF-8.
-TEST(CliHostileInput, ALatinOneFileNameIsReadAndNeverTurnedIntoAnother) {
-    QTemporaryDir folder;
-    const QByteArray folderName = QFile::encodeName(folder.path());
-    const QByteArray text = config_file::format(demoInstallation().systemdaten);
-    const int fd = ::open((folderName + "/m\xfcller.cfg").constData(), O_WRONLY | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, text.constData(), static_cast<size_t>(text.size())), text.size());
-    ::close(fd);
+// Names come as bytes; one written on an old system may be Latin-1, which is no UTF-8. Such a file is
+// read, and one is written, under exactly those bytes; an existing one keeps its permissions.
+class CliLatinOneNames : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    // QTemporaryDir would look for these names as Qt decodes them, and not find them.
+    void TearDown() override { removeAll(folderName_); }
 
+    static void removeAll(const QByteArray& folder) {
+        for (const QByteArray& name : namesIn(folder)) {
+            const QByteArray entry = folder + '/' + name;
+            if (::rmdir(entry.constData()) != 0 && ::unlink(entry.constData()) != 0) {
+                removeAll(entry);
+                ::rmdir(entry.constData());
+            }
+        }
+    }
+
+    // The tool run in the folder by the shell, which hands the bytes over as they are: a glob finds a
+    // file, printf makes a new name.
+    ProgramRun inFolder(const SimulatorProcess& simulator, const QString& command) const {
+        const QStringList tool{QStringLiteral("sh"), folder_.path(), QStringLiteral(SONVERO_CLI_EXE),
+                               QStringLiteral("--port"), simulator.linkPath()};
+        return runCommand(QStringLiteral("/bin/sh"),
+                          QStringList{QStringLiteral("-c"),
+                                      QStringLiteral("cd \"$1\" && shift && exec \"$@\" ") + command} +
+                              tool,
+                          kLevel4, 30000);
+    }
+
+    QByteArray named(const QByteArray& name) const { return folderName_ + '/' + name; }
+
+    QTemporaryDir folder_;
+    const QByteArray folderName_ = QFile::encodeName(folder_.path());
+};
+
+TEST_F(CliLatinOneNames, AreReadAndWrittenUnderTheirOwnBytes) {
+    writeBytes(named("m\xfcller.cfg"), config_file::format(demoInstallation().systemdaten), 0644);
+    writeBytes(named("alt\xfc.log"), "vorher\n", 0640);
     SimulatorProcess simulator;
     ASSERT_TRUE(simulator.started());
-    // The shell hands the bytes over as they are: the glob finds the file, printf makes the new name.
-    const QString script = QStringLiteral("cd \"$1\" && shift && exec \"$@\" ");
-    const QStringList tool{QStringLiteral("sh"), folder.path(), QStringLiteral(SONVERO_CLI_EXE),
-                           QStringLiteral("--port"), simulator.linkPath()};
-    const ProgramRun sent = runCommand(
-        QStringLiteral("/bin/sh"),
-        QStringList{QStringLiteral("-c"), script + QStringLiteral("send-macros m*ller.cfg")} + tool, kLevel4,
-        30000);
-    ASSERT_TRUE(sent.finished);
+
+    const ProgramRun sent = inFolder(simulator, QStringLiteral("send-macros m*ller.cfg"));
     EXPECT_EQ(sent.exitCode, 0) << sent.errors.toStdString();
     EXPECT_TRUE(sent.errors.contains(QStringLiteral("Makros gesendet"))) << sent.errors.toStdString();
 
-    const ProgramRun refused = runCommand(
-        QStringLiteral("/bin/sh"),
-        QStringList{QStringLiteral("-c"), script + QStringLiteral("read -o \"$(printf 'out\\374.cfg')\"")} +
-            tool,
-        kLevel4, 30000);
+    const ProgramRun read = inFolder(simulator, QStringLiteral("read -o \"$(printf 'out\\374.cfg')\""));
+    EXPECT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    EXPECT_TRUE(read.errors.contains(QStringLiteral("out\\xFC.cfg"))) << read.errors.toStdString();
+    const SystemImage empty{"systemdaten"};
+    const auto saved = config_file::parse(bytesOf(named("out\xfc.cfg")), empty, QStringLiteral("out.cfg"));
+    ASSERT_TRUE(std::holds_alternative<config_file::Loaded>(saved));
+    EXPECT_EQ(differences(std::get<config_file::Loaded>(saved).image, demoInstallation().systemdaten,
+                          layout::kFileFirst, layout::kSwitchingTimesLast),
+              QList<int>{});
+
+    const ProgramRun logbook = inFolder(simulator, QStringLiteral("logbook -o alt*.log"));
+    EXPECT_EQ(logbook.exitCode, 0) << logbook.errors.toStdString();
+    EXPECT_EQ(bytesOf(named("alt\xfc.log")), logbook_file::format(demoInstallation().logbuchdaten));
+    struct stat status {};
+    ASSERT_EQ(::stat(named("alt\xfc.log").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
+
+    // A link is saved through, as with any other name.
+    ASSERT_EQ(::symlink("ziel.cfg", named("verweis\xfc.cfg").constData()), 0);
+    const ProgramRun linked = inFolder(simulator, QStringLiteral("read -o verweis*.cfg"));
+    EXPECT_EQ(linked.exitCode, 0) << linked.errors.toStdString();
+    EXPECT_EQ(bytesOf(named("ziel.cfg")), bytesOf(named("out\xfc.cfg")));
+
+    EXPECT_EQ(namesIn(folderName_), (QList<QByteArray>{"alt\xfc.log", "m\xfcller.cfg", "out\xfc.cfg",
+                                                       "verweis\xfc.cfg", "ziel.cfg"}))
+        << "no file under another name, no stand-in left";
+}
+
+TEST_F(CliLatinOneNames, AFolderWhoseNameIsNoUtf8IsRefusedBeforeAnythingIsSent) {
+    ASSERT_EQ(::mkdir(named("ordner\xfc").constData(), 0755), 0);
+    SimulatorProcess simulator;
+    ASSERT_TRUE(simulator.started());
+    const ProgramRun refused =
+        inFolder(simulator, QStringLiteral("read -o \"$(printf 'ordner\\374/anlage.cfg')\""));
     ASSERT_TRUE(refused.finished);
     EXPECT_EQ(refused.exitCode, 2) << refused.errors.toStdString();
-    EXPECT_TRUE(refused.errors.contains(QStringLiteral("out\\xFC.cfg"))) << refused.errors.toStdString();
-    EXPECT_EQ(receivedFrames(simulator), "Steuer 1 | Daten 233 | Steuer 2")
-        << "the refused read sent nothing";
-    EXPECT_EQ(namesIn(folderName), QList<QByteArray>{"m\xfcller.cfg"}) << "no file under another name";
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("ordner\\xFC/anlage.cfg")))
+        << refused.errors.toStdString();
+    EXPECT_EQ(receivedFrames(simulator), "") << "the refused read sent nothing";
+    EXPECT_EQ(namesIn(named("ordner\xfc")), QList<QByteArray>{});
 }
 } // namespace

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // "sonvero-cli report" as a user runs it: no central unit, no display.
 namespace {
 class ReportCommand : public ::testing::Test {
@@ -19,6 +23,8 @@ protected:
         ASSERT_FALSE(saveWholeFile(path("kaputt.cfg"), "8704 1\r\n8705 x\r\n"));
         ASSERT_FALSE(saveWholeFile(path("kurz.cfg"), "8704 1\r\n8705 2\r\n"));
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner")));
+        // Nobody ever writes into it: a tool that opened it would wait for ever.
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.cfg")).constData(), 0600), 0);
         // A display the tool must not need: a platform that cannot start here.
         for (const char* name : kDisplayVariables)
             saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
@@ -71,6 +77,39 @@ TEST_F(ReportCommand, AShortFileIsReportedWithANotice) {
     EXPECT_TRUE(fileContent(path("kurz.pdf")).startsWith("%PDF"));
 }
 
+// A file that was edited by hand is reported as the Manager opens it, with the Manager's warning.
+TEST_F(ReportCommand, AFileOutOfOrderIsReportedWithAWarning) {
+    QList<QByteArray> lines = config_file::format(demoInstallation().systemdaten).split('\n');
+    lines.swapItemsAt(10, 11);
+    ASSERT_FALSE(saveWholeFile(path("dreher.cfg"), lines.join('\n')));
+    const ProgramRun run = report({path("dreher.cfg"), QStringLiteral("-o"), path("dreher.pdf")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("nicht genau einmal der Reihe nach")))
+        << run.errors.toStdString();
+    EXPECT_TRUE(fileContent(path("dreher.pdf")).startsWith("%PDF"));
+}
+
+// Names come as bytes, and one from an old system may be Latin-1: the shell hands them over as they are.
+TEST_F(ReportCommand, ReadsAndWritesFilesWhoseNamesAreNoUtf8) {
+    const QByteArray latin = QFile::encodeName(folder_.path()) + "/m\xfcller.cfg";
+    ASSERT_EQ(::rename(QFile::encodeName(path("anlage.cfg")).constData(), latin.constData()), 0);
+    const ProgramRun run = runCommand(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("cd \"$1\" && exec \"$2\" report m*ller.cfg -o \"$(printf 'bericht\\374.pdf')\""),
+         QStringLiteral("sh"), folder_.path(), QStringLiteral(SONVERO_CLI_EXE)},
+        std::nullopt, 30000);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QFile pdf;
+    const int fd = ::open((QFile::encodeName(folder_.path()) + "/bericht\xfc.pdf").constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(pdf.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    // QTemporaryDir would look for these names as Qt decodes them, and not find them.
+    ::unlink(latin.constData());
+    ::unlink((QFile::encodeName(folder_.path()) + "/bericht\xfc.pdf").constData());
+}
+
 TEST_F(ReportCommand, RefusesWhatItCannotReadOrWriteAndLeavesNoFile) {
     struct Case {
         const char* what;
@@ -84,6 +123,8 @@ TEST_F(ReportCommand, RefusesWhatItCannotReadOrWriteAndLeavesNoFile) {
         {"malformed configuration", {path("kaputt.cfg"), "-o", out}, "kaputt.cfg"},
         {"missing logbook", {cfg, "-o", out, "--logbook", path("fehlt.log")}, "wurde nicht gefunden"},
         {"configuration as logbook", {cfg, "-o", out, "--logbook", cfg}, "anlage.cfg"},
+        {"a pipe as configuration", {path("pipe.cfg"), "-o", out}, "keine gewöhnliche Datei"},
+        {"a pipe as logbook", {cfg, "-o", out, "--logbook", path("pipe.cfg")}, "keine gewöhnliche Datei"},
         {"output in a missing folder", {cfg, "-o", path("fehlt/bericht.pdf")}, "gibt es nicht"},
         {"output that is a folder", {cfg, "-o", path("ordner")}, "ist ein Verzeichnis"},
         {"no output", {cfg}, "Die Zieldatei fehlt (-o DATEI.pdf)."},
