@@ -19,6 +19,12 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
+
+// Removes the gallery's example data once the window that keeps files open in it has gone.
+struct ExampleFolder {
+    QDir folder;
+    ~ExampleFolder() { folder.removeRecursively(); }
+};
 } // namespace
 
 // sonvero-gallery [FOLDER]: writes a picture of every window, with the demo installation loaded.
@@ -33,6 +39,8 @@ int main(int argc, char** argv) {
     SilentPrompts prompts;
     setPrompts(&prompts);
 
+    // Declared before the window, so that it goes after it.
+    const ExampleFolder examples{QDir(QDir(folder).filePath(QLatin1String(WindowGallery::kExampleFolder)))};
     MainWindow window(std::make_unique<ComPort>(std::make_unique<QtSerialDevice>(), PortDirectory()));
     demo::buildInstallation(window.model());
     window.setCurrentFile(QStringLiteral("/home/inbetriebnahme/demo-anlage.cfg"));

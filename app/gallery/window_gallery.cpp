@@ -126,8 +126,9 @@ QStringList WindowGallery::missing() const {
 }
 
 void WindowGallery::renderBackups() {
-    // A few backups of the demo installation, in a folder beside the pictures that goes afterwards.
-    const QString folder = folder_.filePath(QStringLiteral("Sicherungen-Beispiel"));
+    // A few backups of the demo installation, in a folder beside the pictures. The main window keeps
+    // its recovery lock there from now on, so the folder goes only after the window (see kExampleFolder).
+    const QString folder = folder_.filePath(QLatin1String(kExampleFolder));
     const QDateTime read(QDate(2025, 1, 6), QTime(8, 12, 40));
     const SystemImage& image = main_.model().systemdaten;
     backups::save(folder, image, backups::Kind::Read, read);
@@ -135,5 +136,4 @@ void WindowGallery::renderBackups() {
     backups::save(folder, SystemModel().systemdaten, backups::Kind::Discarded, read.addDays(2));
     main_.safetyNet().useFolders({folder + QStringLiteral("/daten"), folder});
     renderEditor("Action_Sonvero_Manager_Sicherungen", QStringLiteral("Sicherungen"));
-    QDir(folder).removeRecursively();
 }

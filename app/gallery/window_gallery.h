@@ -12,6 +12,10 @@ class QWidget;
 // the compare window.
 class WindowGallery {
 public:
+    // The folder, beside the pictures, of the example data some windows list; for the caller to
+    // remove once the main window has gone.
+    static constexpr const char* kExampleFolder = "Sicherungen-Beispiel";
+
     WindowGallery(MainWindow& window, QDir folder);
 
     // Returns the names of the pictures written.
