@@ -173,6 +173,17 @@ private slots:
         QCOMPARE(int(model().messwerte(1, 4, 1)), 20);
     }
 
+    // A circuit chosen after one of the other line (A, then B) and taken over as shown changes nothing.
+    void unchangedTakeOverKeepsEveryValue() {
+        const SystemModel before = model();
+        clickCell(grid(), 3, 0);
+        clickCell(grid(), 2, 0);
+        ui_->click("bt_aendern");
+        QCOMPARE(prompts_->messages, QStringList());
+        QVERIFY(model().messwerte == before.messwerte);
+        QVERIFY(model().systemdaten == before.systemdaten);
+    }
+
     void takeOverWithoutAChosenCircuitIsRefused() {
         const SystemModel before = model();
         takeOver(QStringLiteral("30"));
