@@ -70,33 +70,40 @@ std::optional<QByteArray> readInputFile(const QString& path, Console& console) {
     return std::get<QByteArray>(std::move(content));
 }
 
-bool loadConfiguration(const QString& path, SystemModel& model, Console& console) {
+std::optional<config_file::Loaded> readConfigurationFile(const QString& path, const SystemImage& current,
+                                                         Console& console) {
     const std::optional<QByteArray> content = readInputFile(path, console);
     if (!content)
-        return false;
-    const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::parse(*content, model.systemdaten, shownName(path));
+        return std::nullopt;
+    std::variant<config_file::Loaded, config_file::LoadError> result =
+        config_file::parse(*content, current, shownName(path));
     if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
         console.report(error->message);
-        return false;
+        return std::nullopt;
     }
-    const auto& loaded = std::get<config_file::Loaded>(result);
-    if (!loaded.disorder.isEmpty()) {
+    return std::get<config_file::Loaded>(std::move(result));
+}
+
+bool loadConfiguration(const QString& path, SystemModel& model, Console& console) {
+    const std::optional<config_file::Loaded> loaded = readConfigurationFile(path, model.systemdaten, console);
+    if (!loaded)
+        return false;
+    if (!loaded->disorder.isEmpty()) {
         console.report(
-            loaded.disorder +
+            loaded->disorder +
             QStringLiteral("\nEs wird nichts gesendet: jede Adresse von %1 bis %2 muss genau einmal "
                            "und der Reihe nach in der Datei stehen.")
                 .arg(layout::kFileFirst)
                 .arg(layout::kLastAddress));
         return false;
     }
-    if (!loaded.notice.isEmpty()) {
-        console.report(loaded.notice +
+    if (!loaded->notice.isEmpty()) {
+        console.report(loaded->notice +
                        QStringLiteral("\nEs wird nichts gesendet: eine unvollständige Konfiguration würde "
                                       "die fehlenden Daten in der Zentrale überschreiben."));
         return false;
     }
-    config_file::apply(model, loaded);
+    config_file::apply(model, *loaded);
     return true;
 }
 

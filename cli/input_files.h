@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/config_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -11,6 +13,11 @@ class SystemModel;
 // The content of a file named on the command line; nothing, after a message saying why, when it
 // cannot be read. Only a regular file is read, so that a pipe or a device cannot hold the tool.
 std::optional<QByteArray> readInputFile(const QString& path, Console& console);
+
+// A configuration file read onto current; whether its addresses are complete and in order is for the
+// caller to judge. Nothing, after a message saying why, when it cannot be read or is malformed.
+std::optional<config_file::Loaded> readConfigurationFile(const QString& path, const SystemImage& current,
+                                                         Console& console);
 
 // Reads and checks a whole configuration file and takes it over into the model. Only a file as the
 // program writes it is taken: every address 8704..65000 exactly once and in order, nothing but blank

@@ -95,20 +95,13 @@ std::variant<Request, Exit> parse(const QStringList& arguments) {
 // report says what the file holds and the message says that the rest is not from it. A file whose
 // addresses are out of order is reported as the Manager would open it, with the same warning.
 bool readConfiguration(const QString& path, SystemModel& model, Console& console) {
-    const std::optional<QByteArray> content = readInputFile(path, console);
-    if (!content)
+    const std::optional<config_file::Loaded> loaded = readConfigurationFile(path, model.systemdaten, console);
+    if (!loaded)
         return false;
-    const std::variant<config_file::Loaded, config_file::LoadError> result =
-        config_file::parse(*content, model.systemdaten, shownName(path));
-    if (const auto* error = std::get_if<config_file::LoadError>(&result)) {
-        console.report(error->message);
-        return false;
-    }
-    const auto& loaded = std::get<config_file::Loaded>(result);
-    for (const QString& warning : {loaded.disorder, loaded.notice})
+    for (const QString& warning : {loaded->disorder, loaded->notice})
         if (!warning.isEmpty())
             console.report(warning);
-    config_file::apply(model, loaded);
+    config_file::apply(model, *loaded);
     return true;
 }
 
