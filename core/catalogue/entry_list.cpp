@@ -40,38 +40,22 @@ EntryList::EntryList(const QStringList& texts) {
     append(run);
 }
 
-EntryList EntryList::numbers(int first, int last) {
+EntryList EntryList::ofRun(const Run& run) {
     EntryList list;
-    Run run;
-    run.kind = Run::Numbers;
-    run.first = first;
-    run.last = last;
     list.append(run);
     return list;
+}
+
+EntryList EntryList::numbers(int first, int last) {
+    return ofRun({Run::Numbers, {}, first, last, nullptr, nullptr});
 }
 
 EntryList EntryList::labels(const LabelStore& store, LabelKind kind, int first, int last) {
-    EntryList list;
-    Run run;
-    run.kind = Run::Labels;
-    run.first = first;
-    run.last = last;
-    run.store = &store;
-    run.labelKind = kind;
-    list.append(run);
-    return list;
+    return ofRun({Run::Labels, {}, first, last, &store, nullptr, kind});
 }
 
 EntryList EntryList::labels(const SystemImage& image, LabelKind kind, int first, int last) {
-    EntryList list;
-    Run run;
-    run.kind = Run::Labels;
-    run.first = first;
-    run.last = last;
-    run.image = &image;
-    run.labelKind = kind;
-    list.append(run);
-    return list;
+    return ofRun({Run::Labels, {}, first, last, nullptr, &image, kind});
 }
 
 EntryList EntryList::then(const EntryList& more) const {

@@ -48,6 +48,7 @@ private:
     };
     static constexpr int kMaxRuns = 3;
 
+    static EntryList ofRun(const Run& run);
     void append(const Run& run);
 
     std::array<Run, kMaxRuns> runs_;
