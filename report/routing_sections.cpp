@@ -1,4 +1,5 @@
 #include "core/catalogue/record_use.h"
+#include "core/model/image_layout.h"
 #include "report/report_sections.h"
 #include "report/shown_fields.h"
 
@@ -6,7 +7,6 @@
 namespace report_sections {
 namespace {
 using Id = CatalogueWindowId;
-constexpr int kGroups = 50;
 constexpr int kInputs = 256;
 
 } // namespace
@@ -17,7 +17,7 @@ ReportSection groups(const SystemImage& image) {
                       {8, 22, 70},
                       {true, false, false},
                       {}};
-    for (int group = 1; group <= kGroups; ++group) {
+    for (int group = 1; group <= layout::kGroups; ++group) {
         if (!record_use::isInUse(image, Id::Gruppen, group))
             continue;
         QStringList zones;

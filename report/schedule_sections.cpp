@@ -1,5 +1,6 @@
 #include "core/catalogue/record_use.h"
 #include "core/catalogue/schedule_lists.h"
+#include "core/model/image_layout.h"
 #include "report/report_sections.h"
 #include "report/shown_fields.h"
 
@@ -7,8 +8,6 @@
 namespace report_sections {
 namespace {
 using Id = CatalogueWindowId;
-constexpr int kMacros = 255;
-constexpr int kSwitchingTimes = 256;
 } // namespace
 
 ReportSection macros(const SystemImage& image) {
@@ -21,7 +20,7 @@ ReportSection macros(const SystemImage& image) {
     const QString action = schedule_lists::macroFieldCaptions().at(1);
     const QString priority = schedule_lists::macroFieldCaptions().at(2);
     const QString label = QStringLiteral("Bezeichnung");
-    for (int macro = 1; macro <= kMacros; ++macro) {
+    for (int macro = 1; macro <= layout::kMacros; ++macro) {
         if (!record_use::isInUse(image, Id::Makros, macro))
             continue;
         const std::vector<ShownField> fields = recordFields(image, Id::Makros, macro);
@@ -40,7 +39,7 @@ ReportSection macros(const SystemImage& image) {
 
 ReportSection switchingTimes(const SystemImage& image) {
     QList<int> entries;
-    for (int entry = 1; entry <= kSwitchingTimes; ++entry)
+    for (int entry = 1; entry <= layout::kSwitchingTimes; ++entry)
         if (record_use::isInUse(image, Id::Schaltzeiten, entry))
             entries << entry;
     ReportTable table = shown_fields::recordRows(image, Id::Schaltzeiten, entries, QStringLiteral("Eintrag"),

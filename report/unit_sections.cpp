@@ -1,4 +1,5 @@
 #include "core/catalogue/record_use.h"
+#include "core/model/image_layout.h"
 #include "report/report_sections.h"
 #include "report/shown_fields.h"
 
@@ -6,10 +7,6 @@
 namespace report_sections {
 namespace {
 using Id = CatalogueWindowId;
-constexpr int kAmpUnits = 32;
-constexpr int kLoudspeakerLists = 4;
-constexpr int kFirstPowerUnit = 33;
-constexpr int kLastPowerUnit = 39;
 
 QString zonesWithLabels(const SystemImage& image, const QList<int>& zones) {
     QStringList lines;
@@ -21,7 +18,7 @@ QString zonesWithLabels(const SystemImage& image, const QList<int>& zones) {
 // One row per list "LS n ID", the unit's own fields in the first.
 void addAmpUnit(ReportTable& table, const SystemImage& image, int unit) {
     const std::vector<ShownField> fields = recordFields(image, Id::Amp, unit);
-    for (int lsId = 1; lsId <= kLoudspeakerLists; ++lsId) {
+    for (int lsId = 1; lsId <= layout::kLoudspeakerLists; ++lsId) {
         const QString list = QStringLiteral("LS %1 ID").arg(lsId);
         ReportRow row;
         if (lsId == 1)
@@ -33,7 +30,7 @@ void addAmpUnit(ReportTable& table, const SystemImage& image, int unit) {
             row.cells << QString() << QString() << QString() << QString() << QString();
         row.cells << QStringLiteral("%1: %2").arg(list, shown_fields::text(fields, list))
                   << zonesWithLabels(image, record_use::zonesOfLines(image, unit, lsId));
-        row.keepWithNext = lsId < kLoudspeakerLists;
+        row.keepWithNext = lsId < layout::kLoudspeakerLists;
         table.rows.push_back(row);
     }
 }
@@ -47,7 +44,7 @@ ReportSection ampUnits(const SystemImage& image) {
                       {6, 12, 14, 10, 10, 15, 33},
                       {true, false, false, true, true, false, false},
                       {}};
-    for (int unit = 1; unit <= kAmpUnits; ++unit)
+    for (int unit = 1; unit <= layout::kAmpUnits; ++unit)
         if (record_use::isInUse(image, Id::Amp, unit))
             addAmpUnit(table, image, unit);
     section.blocks.push_back(
@@ -57,7 +54,7 @@ ReportSection ampUnits(const SystemImage& image) {
 
 ReportSection powerUnits(const SystemImage& image) {
     QList<int> units;
-    for (int unit = kFirstPowerUnit; unit <= kLastPowerUnit; ++unit)
+    for (int unit = layout::kFirstPowerUnit; unit <= layout::kLastPowerUnit; ++unit)
         if (record_use::isInUse(image, Id::Power, unit))
             units << unit;
     return {QStringLiteral("Energieversorgung"),

@@ -3,14 +3,13 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/schedule_lists.h"
 #include "core/catalogue/unit_lists.h"
+#include "core/model/image_layout.h"
 
 #include <algorithm>
 
 namespace record_use {
 namespace {
 using Id = CatalogueWindowId;
-constexpr int kAmpUnits = 32;
-constexpr int kLoudspeakerLists = 4;
 constexpr int kZonesPerGroup = 4;
 constexpr int kGroupsPerCircuit = 64;
 constexpr int kFreeHour = 255;
@@ -67,10 +66,10 @@ QList<int> zonesOfLines(const SystemImage& image, int unit, int lsId) {
 
 QList<int> usedZones(const SystemImage& image) {
     QList<int> zones;
-    for (int unit = 1; unit <= kAmpUnits; ++unit) {
+    for (int unit = 1; unit <= layout::kAmpUnits; ++unit) {
         if (!isInUse(image, Id::Amp, unit))
             continue;
-        for (int lsId = 1; lsId <= kLoudspeakerLists; ++lsId)
+        for (int lsId = 1; lsId <= layout::kLoudspeakerLists; ++lsId)
             zones << zonesOfLines(image, unit, lsId);
     }
     std::sort(zones.begin(), zones.end());

@@ -2,13 +2,13 @@
 #include "core/catalogue/field_rows.h"
 #include "core/catalogue/schedule_lists.h"
 #include "core/catalogue/shown_texts.h"
+#include "core/model/image_layout.h"
 
 // The macros 1..255 (window "Makros", its panel) and the 256 switching-time entries (window
 // "Gong_Schaltzeiten", its grid).
 namespace {
 using namespace field_rows;
 using Id = CatalogueWindowId;
-constexpr int kMacros = 255;
 constexpr int kAction = 1;
 constexpr int kRelayType = 11;
 
@@ -23,11 +23,11 @@ QString caption(int field) {
 FieldRow parameter() {
     FieldRow row = shownAs(3, 1, QString(), [](const FieldView& v) {
         const int action = v.at(kAction);
-        const EntryList values = action == 10   ? EntryList::labels(v.image, LabelKind::Makro, 1, kMacros)
-                                 : action == 11 ? EntryList::labels(v.image, LabelKind::Userfunktion, 1, 10)
-                                 : action >= 12 && action <= 14
-                                     ? EntryList::numbers(1, 16)
-                                     : EntryList::labels(v.image, LabelKind::Mp3, 1, 99);
+        const EntryList values =
+            action == 10                   ? EntryList::labels(v.image, LabelKind::Makro, 1, layout::kMacros)
+            : action == 11                 ? EntryList::labels(v.image, LabelKind::Userfunktion, 1, 10)
+            : action >= 12 && action <= 14 ? EntryList::numbers(1, 16)
+                                           : EntryList::labels(v.image, LabelKind::Mp3, 1, 99);
         return shownCode(values, CodeRule::positionPlusOne(), v.value());
     });
     row.captionOf = [](const FieldView& v) {
@@ -73,7 +73,7 @@ RecordLayout macro() {
             position),
         shownAs(9, 1, caption(9), [](const FieldView& v) { return shown_texts::checked(v.value() != 0); }),
         list(10, caption(10),
-             noneThenLabels(schedule_lists::noFollowUpMacro().first(), LabelKind::Makro, 1, kMacros),
+             noneThenLabels(schedule_lists::noFollowUpMacro().first(), LabelKind::Makro, 1, layout::kMacros),
              position),
         list(11, caption(11), fixed(schedule_lists::relayTargetTypes()), CodeRule::positionPlusOne()),
         relayValue(),
@@ -100,9 +100,9 @@ RecordLayout macro() {
 void addMacros(CatalogueBuilder& b) {
     const RecordLayout fields = macro();
     const FieldRow label = field_rows::label(LabelKind::Makro, "Bezeichnung");
-    for (int m = 1; m <= kMacros; ++m) {
+    for (int m = 1; m <= layout::kMacros; ++m) {
         const QString name = QStringLiteral("Makro %1").arg(m);
-        b.add({Id::Makros, name, m, true, 43792 + 16 * (m - 1)}, fields);
+        b.add({Id::Makros, name, m, true, layout::kMacrosFirst + layout::kMacroBytes * (m - 1)}, fields);
         b.add({Id::Makros, name, m, true, labelAddress(LabelKind::Makro, m, 1)}, label);
     }
     // The label slot of macro 256 has no macro and no list that shows it.

@@ -2,6 +2,7 @@
 #include "core/catalogue/field_rows.h"
 #include "core/catalogue/shown_texts.h"
 #include "core/catalogue/unit_lists.h"
+#include "core/model/image_layout.h"
 
 // The amplifier and relay units 1..32 (window "AMP") and the power units 33..39 (window "Power"):
 // field j of a unit is byte j of its memory block.
@@ -122,9 +123,9 @@ RecordLayout powerUnit() {
 
 void addUnitFields(CatalogueBuilder& b) {
     const RecordLayout amp = ampUnit();
-    for (int u = 1; u <= 32; ++u)
+    for (int u = 1; u <= layout::kAmpUnits; ++u)
         b.add({Id::Amp, QStringLiteral("Unit %1").arg(u), u, true, 34544 + 64 * (u - 1)}, amp);
     const RecordLayout power = powerUnit();
-    for (int u = 33; u <= 39; ++u)
+    for (int u = layout::kFirstPowerUnit; u <= layout::kLastPowerUnit; ++u)
         b.add({Id::Power, QStringLiteral("Unit %1").arg(u), u, true, 36608 + 16 * (u - 33)}, power);
 }

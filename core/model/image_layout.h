@@ -41,5 +41,9 @@ constexpr int kSwitchingTimes = 256;
 constexpr int kSwitchingTimeBytes = 4;
 constexpr int kLogbookEntries = 240;
 constexpr int kLogbookEntryBytes = 16;
-constexpr int kMemoryBlocks = 72; // rows 0..71 of unit_daten
+constexpr int kMemoryBlocks = 72;   // rows 0..71 of unit_daten
+constexpr int kAmpUnits = 32;       // units 1..32 are amplifier or relay units,
+constexpr int kFirstPowerUnit = 33; // units 33..39 power units
+constexpr int kLastPowerUnit = 39;
+constexpr int kLoudspeakerLists = 4; // LS IDs of an amplifier unit
 } // namespace layout

@@ -1,6 +1,7 @@
 #include "editors/stations/ksx_key_lists.h"
 
 #include "core/catalogue/station_lists.h"
+#include "core/model/image_layout.h"
 #include "core/model/labels.h"
 #include "ui/code_list.h"
 #include "ui/list_entries.h"
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr int kZones = 256;
-constexpr int kGroups = 50;
 constexpr int kKeyMacros = 250; // a key reaches only the first 250 macros
 
 enum FunctionType { Keine, Bereich, Gruppe, Sammelruf, Funktion, Pgs, Anzeige };
@@ -23,7 +23,7 @@ void fillKeyValues(CodeList& list, const KeyValueList& values) {
 
 FunctionKeyValues::FunctionKeyValues(const LabelStore& labels)
     : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
-    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups))
+    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, layout::kGroups))
     , macros_(labelEntries(labels, LabelKind::Makro, 1, kKeyMacros)) {}
 
 KeyValueList FunctionKeyValues::forType(std::optional<int> type) const {

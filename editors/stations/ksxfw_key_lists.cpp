@@ -1,19 +1,19 @@
 #include "editors/stations/ksxfw_key_lists.h"
 
 #include "core/catalogue/station_lists.h"
+#include "core/model/image_layout.h"
 #include "core/model/labels.h"
 #include "ui/list_entries.h"
 
 namespace {
 constexpr int kZones = 256;
-constexpr int kGroups = 50;
 
 enum FireKeyType { NichtBelegt = 0, FireBereich = 1, FireGruppe = 2, Generalruf = 5 };
 } // namespace
 
 FireKeyValues::FireKeyValues(const LabelStore& labels)
     : zones_(labelEntries(labels, LabelKind::Bereich, 1, kZones))
-    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, kGroups)) {}
+    , groups_(labelEntries(labels, LabelKind::Gruppe, 1, layout::kGroups)) {}
 
 KeyValueList FireKeyValues::forType(std::optional<int> type) const {
     const ListCoding position = ListCoding::position();
