@@ -34,8 +34,7 @@ ExitStatus reported(Console& console, const std::vector<Difference>& differences
         console.report(equal);
         return ExitStatus::Success;
     }
-    console.report(differences.size() == 1 ? QStringLiteral("1 Unterschied.")
-                                           : QStringLiteral("%1 Unterschiede.").arg(differences.size()));
+    console.report(difference_table::countText(differences.size()) + QLatin1Char('.'));
     return ExitStatus::Differences;
 }
 } // namespace

@@ -39,20 +39,21 @@ QString freeStandIn(const QString& folder) {
     }
 }
 
-// The same numbers a failed save gives (whole_file), for a rename that failed.
+// The numbers a failed save gives, for a rename that failed.
 FileSaveError renameError(int error) {
+    using namespace save_error_numbers;
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return {61};
+        return {kDiskFull};
     case EACCES:
     case EPERM:
     case EROFS:
-        return {70};
+        return {kPermissionDenied};
     case ENOENT:
-        return {76};
+        return {kPathNotFound};
     default:
-        return {75};
+        return {kFileAccessError};
     }
 }
 } // namespace

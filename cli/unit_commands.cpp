@@ -8,7 +8,6 @@
 #include "cli/input_files.h"
 #include "cli/metered_serial_device.h"
 #include "cli/output_file.h"
-#include "cli/port_choice.h"
 #include "cli/table_output.h"
 #include "cli/transfer_progress.h"
 #include "cli/transfer_sizes.h"
@@ -209,10 +208,9 @@ ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemMo
         return singleTransfer(kResetLogbook, link, context);
     case Command::Ports:
     case Command::Diff:
-        break;
     case Command::Backups:
-        return listBackups(context.backupFolder, invocation.csv, context.console);
+        break;
     }
-    // Listing the ports needs no unit; the tool does it before it opens one.
-    return listPorts(context.console);
+    // The commands that need no unit never come here: the tool runs them before it opens a port.
+    return ExitStatus::BadInput;
 }

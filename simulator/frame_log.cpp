@@ -12,6 +12,8 @@ QString FrameLog::open(const QString& path) {
 }
 
 void FrameLog::frame(const Request& request) {
+    if (!file_.isOpen())
+        return;
     QString line;
     if (request.code == frames::befehl_steuer)
         line = QStringLiteral("Steuer %1").arg(request.subCommand());
@@ -27,13 +29,12 @@ void FrameLog::frame(const Request& request) {
 }
 
 void FrameLog::bytesOutsideFrames(qint64 total) {
-    if (total == outsideLogged_)
+    if (!file_.isOpen() || total == outsideLogged_)
         return;
     write(QStringLiteral("Fremde Bytes %1").arg(total - outsideLogged_));
     outsideLogged_ = total;
 }
 
 void FrameLog::write(const QString& line) {
-    if (file_.isOpen())
-        file_.write((line + QLatin1Char('\n')).toUtf8());
+    file_.write((line + QLatin1Char('\n')).toUtf8());
 }

@@ -30,10 +30,6 @@ const QString kAllWindows = QStringLiteral("Alle Fenster");
 constexpr int kChoiceChars = 30;
 const QString kCsvFilter = QStringLiteral("Vergleich (*.csv)");
 
-QString differencesText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 Unterschied") : QStringLiteral("%1 Unterschiede").arg(count);
-}
-
 // The editor windows that start transfers get the main window's session.
 ProtocolSession* sessionOf(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget())
@@ -164,7 +160,7 @@ void CompareWindow::showDifferences() {
         count_->setText(
             QStringLiteral("%1 von %2 Unterschieden").arg(shown_.size()).arg(differences_.size()));
     else
-        count_->setText(differencesText(differences_.size()));
+        count_->setText(countText(differences_.size()));
 }
 
 void CompareWindow::saveCsv() {

@@ -25,4 +25,7 @@ QList<QStringList> table(const std::vector<Difference>& differences, const QStri
         rows << row(difference);
     return rows;
 }
+QString countText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 Unterschied") : QStringLiteral("%1 Unterschiede").arg(count);
+}
 } // namespace difference_table

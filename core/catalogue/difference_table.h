@@ -15,6 +15,8 @@ enum Column { kWindow, kRecord, kField, kAddresses, kSideA, kSideB, kColumns };
 // "Fenster", "Datensatz", "Feld", "Adressen", then the two sources.
 QStringList headings(const QString& sourceA, const QString& sourceB);
 QStringList row(const Difference& difference);
+// "1 Unterschied", "n Unterschiede".
+QString countText(std::size_t count);
 // The headings, then one row per difference.
 QList<QStringList> table(const std::vector<Difference>& differences, const QString& sourceA,
                          const QString& sourceB);

@@ -12,14 +12,7 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Runtime error numbers of the same family as 13 (no number) and 32755 (cancelled dialog), which the
-// program reports elsewhere.
-enum SaveErrorNumber {
-    kDiskFull = 61,
-    kPermissionDenied = 70,
-    kFileAccessError = 75,
-    kPathNotFound = 76,
-};
+using namespace save_error_numbers;
 
 int saveErrorNumber(const QSaveFile& file, const QString& path) {
     const QFileInfo folder(QFileInfo(path).absolutePath());

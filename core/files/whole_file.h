@@ -15,6 +15,17 @@ struct FileReadError {
 // whatever it is, it is none of the program's files.
 std::variant<QByteArray, FileReadError> readWholeFile(const QString& path, qint64 maxBytes);
 
+// Runtime error numbers of the same family as 13 (no number) and 32755 (cancelled dialog), which the
+// program reports elsewhere.
+namespace save_error_numbers {
+enum : int {
+    kDiskFull = 61,
+    kPermissionDenied = 70,
+    kFileAccessError = 75,
+    kPathNotFound = 76,
+};
+} // namespace save_error_numbers
+
 struct FileSaveError {
     int number; // for "Datei speichern. Fehler Nr.: "
 };
