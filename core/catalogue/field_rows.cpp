@@ -51,9 +51,9 @@ FieldRow label(LabelKind kind, const QString& caption, int numberOffset) {
             }};
 }
 
-FieldRow unshown(int column, int length, Unshown kind) {
+FieldRow unshown(int column, int length) {
     FieldRow row{column, length, QString(), {}};
-    row.unshown = kind;
+    row.unshown = Unshown::NotUsed;
     return row;
 }
 } // namespace field_rows

@@ -31,5 +31,5 @@ FieldRow shownAs(int column, int length, const QString& caption, FieldText text)
 // A label slot of 16 bytes: the label of the record's number, as the windows show it.
 FieldRow label(LabelKind kind, const QString& caption, int numberOffset = 0);
 // Bytes of the record that no window shows.
-FieldRow unshown(int column, int length, Unshown kind = Unshown::NotUsed);
+FieldRow unshown(int column, int length);
 } // namespace field_rows

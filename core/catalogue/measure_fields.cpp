@@ -1,14 +1,15 @@
 #include "core/catalogue/catalogue_builder.h"
 #include "core/catalogue/field_rows.h"
 #include "core/decoding/circuit_table.h"
+#include "core/model/image_layout.h"
 
 // The 512 circuits of the window "Messwerte_Toleranzen", row after row as its grid lists them (1 A,
 // 1 B, 2 A, ...): the reference and current impedance, the tolerance and the 1-kHz impedance.
 namespace {
 using namespace field_rows;
 constexpr int kZones = 256;
-constexpr int kToleranceBase = 30943; // tolerance of circuit k at 30943 + k
-constexpr int kImpedanceBase = 31456; // six bytes from 31456 + 6 (k - 1): 1 kHz, reference, current
+constexpr int kImpedanceBytes =
+    6; // of circuit k from kValuePairsFirst + 6 (k - 1): 1 kHz, reference, current
 
 // An impedance of two bytes, high byte first, at column 1 + 2 (which - 1) of the circuit's six.
 FieldRow impedance(circuit_table::Value which, circuit_table::Column column) {
@@ -29,9 +30,9 @@ void addMeasureFields(CatalogueBuilder& b) {
         const int k = circuit_table::recordOfRow(row);
         const QString name =
             k <= kZones ? QStringLiteral("Kreis %1 A").arg(k) : QStringLiteral("Kreis %1 B").arg(k - kZones);
-        const int impedances = kImpedanceBase + 6 * (k - 1);
+        const int impedances = layout::kValuePairsFirst + kImpedanceBytes * (k - 1);
         b.add({CatalogueWindowId::Messwerte, name, k, false, impedances}, impedancesBefore);
-        b.add({CatalogueWindowId::Messwerte, name, k, false, kToleranceBase + k}, tolerance);
+        b.add({CatalogueWindowId::Messwerte, name, k, false, layout::kToleranceBase + k}, tolerance);
         b.add({CatalogueWindowId::Messwerte, name, k, false, impedances}, oneKilohertz);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/schedule_lists.h"
 #include "core/catalogue/unit_lists.h"
+#include "core/decoding/switching_time_order.h"
 #include "core/model/image_layout.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 using Id = CatalogueWindowId;
 constexpr int kZonesPerGroup = 4;
 constexpr int kGroupsPerCircuit = 64;
-constexpr int kFreeHour = 255;
 
 // The stored byte of the field that a record's window captions so; fields with a caption of their
 // own stand in every image under it.
@@ -44,7 +44,8 @@ bool isInUse(const SystemImage& image, CatalogueWindowId window, int recordNumbe
     case Id::Gruppen:
         return anyZone(image, recordNumber);
     case Id::Schaltzeiten:
-        return storedByte(image, window, recordNumber, QStringLiteral("Stunden")) != kFreeHour;
+        return storedByte(image, window, recordNumber, QStringLiteral("Stunden")) !=
+               switching_time_order::kFreeHour;
     case Id::Eingangszuordnung:
         return storedByte(image, window, recordNumber, QStringLiteral("Makro")) != 0;
     default:

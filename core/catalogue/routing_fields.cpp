@@ -1,7 +1,7 @@
 #include "core/catalogue/catalogue_builder.h"
 #include "core/catalogue/field_rows.h"
-#include "core/catalogue/shown_texts.h"
 #include "core/catalogue/station_lists.h"
+#include "core/model/image_layout.h"
 
 // The zone priorities and the input assignment (a selector per zone or input), and the groups (a
 // grid column of eight zones per byte).
@@ -37,13 +37,13 @@ FieldRow zoneColumn(int k) {
 
 void addGroups(CatalogueBuilder& b) {
     RecordLayout columns;
-    for (int k = 1; k <= 32; ++k)
+    for (int k = 1; k <= layout::kGroupBytes; ++k)
         columns.push_back(zoneColumn(k));
     const FieldRow label = field_rows::label(LabelKind::Gruppe, "Bezeichnung");
-    for (int g = 1; g <= 50; ++g) {
+    for (int g = 1; g <= layout::kGroups; ++g) {
         const QString name = QStringLiteral("Gruppe %1").arg(g);
         b.add({Id::Gruppen, name, g, true, labelAddress(LabelKind::Gruppe, g, 1)}, label);
-        b.add({Id::Gruppen, name, g, true, 47872 + 32 * (g - 1)}, columns);
+        b.add({Id::Gruppen, name, g, true, layout::groupAddress(g, 1)}, columns);
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/catalogue/field_rows.h"
 #include "core/catalogue/schedule_lists.h"
 #include "core/catalogue/shown_texts.h"
+#include "core/decoding/switching_time_order.h"
 #include "core/model/image_layout.h"
 
 // The macros 1..255 (window "Makros", its panel) and the 256 switching-time entries (window
@@ -102,7 +103,7 @@ void addMacros(CatalogueBuilder& b) {
     const FieldRow label = field_rows::label(LabelKind::Makro, "Bezeichnung");
     for (int m = 1; m <= layout::kMacros; ++m) {
         const QString name = QStringLiteral("Makro %1").arg(m);
-        b.add({Id::Makros, name, m, true, layout::kMacrosFirst + layout::kMacroBytes * (m - 1)}, fields);
+        b.add({Id::Makros, name, m, true, layout::macroAddress(m, 1)}, fields);
         b.add({Id::Makros, name, m, true, labelAddress(LabelKind::Makro, m, 1)}, label);
     }
     // The label slot of macro 256 has no macro and no list that shows it.
@@ -115,7 +116,8 @@ RecordLayout switchingTime() {
         // A free entry is hidden in the grid.
         shownAs(1, 1, "Stunden",
                 [](const FieldView& v) {
-                    return v.value() == 255 ? QStringLiteral("frei") : shown_texts::number(v.value());
+                    return v.value() == switching_time_order::kFreeHour ? QStringLiteral("frei")
+                                                                        : shown_texts::number(v.value());
                 }),
         number(2, "Minuten"),
         checkBoxes(3, "Wochentage", schedule_lists::weekdays()),
@@ -129,8 +131,10 @@ RecordLayout switchingTime() {
 
 void addSwitchingTimes(CatalogueBuilder& b) {
     const RecordLayout fields = switchingTime();
-    for (int e = 1; e <= 256; ++e)
-        b.add({Id::Schaltzeiten, QStringLiteral("Eintrag %1").arg(e), e, false, 60672 + 4 * (e - 1)}, fields);
+    for (int e = 1; e <= layout::kSwitchingTimes; ++e)
+        b.add({Id::Schaltzeiten, QStringLiteral("Eintrag %1").arg(e), e, false,
+               layout::switchingTimeAddress(e, 1)},
+              fields);
 }
 } // namespace
 

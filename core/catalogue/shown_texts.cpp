@@ -18,9 +18,9 @@ QString flag(int value) {
     return unknownCodeEntry(value);
 }
 
-QString checkedBits(int value, const QStringList& names, int bits) {
+QString checkedBits(int value, const QStringList& names) {
     QStringList set;
-    for (int k = 0; k < bits; ++k) {
+    for (int k = 0; k < 8; ++k) {
         if (((value >> k) & 1) == 0)
             continue;
         const QString name = k < names.size() ? names[k] : QString();

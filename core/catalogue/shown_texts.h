@@ -19,7 +19,7 @@ QString flag(int value);
 
 // A row of check boxes over the bits of a byte (bit k is box k): the names of the checked ones,
 // "keine" when none is. A box the window has no caption for is named "Bit k".
-QString checkedBits(int value, const QStringList& names, int bits = 8);
+QString checkedBits(int value, const QStringList& names);
 
 // Elements 1..count of a control array, each with its number and what it shows: "1 Schließer, 2 Öffner".
 QString numberedStates(int count, const std::function<QString(int element)>& stateOf);

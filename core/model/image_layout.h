@@ -46,4 +46,15 @@ constexpr int kAmpUnits = 32;       // units 1..32 are amplifier or relay units,
 constexpr int kFirstPowerUnit = 33; // units 33..39 power units
 constexpr int kLastPowerUnit = 39;
 constexpr int kLoudspeakerLists = 4; // LS IDs of an amplifier unit
+
+// Byte f of macro m, of group g and of switching-time entry e (all counted from 1).
+constexpr int macroAddress(int m, int f) {
+    return kMacrosFirst + kMacroBytes * (m - 1) + (f - 1);
+}
+constexpr int groupAddress(int g, int f) {
+    return kGroupsFirst + kGroupBytes * (g - 1) + (f - 1);
+}
+constexpr int switchingTimeAddress(int e, int f) {
+    return kSwitchingTimesFirst + kSwitchingTimeBytes * (e - 1) + (f - 1);
+}
 } // namespace layout

@@ -5,16 +5,6 @@
 using namespace layout;
 
 namespace {
-int macroAddress(int m, int f) {
-    return kMacrosFirst + kMacroBytes * (m - 1) + (f - 1);
-}
-int groupAddress(int g, int k) {
-    return kGroupsFirst + kGroupBytes * (g - 1) + (k - 1);
-}
-int switchingTimeAddress(int e, int f) {
-    return kSwitchingTimesFirst + kSwitchingTimeBytes * (e - 1) + (f - 1);
-}
-
 std::optional<PackError> findUnpackableCell(const SystemModel& model) {
     for (int b = 0; b < kMemoryBlocks; ++b)
         for (int j = 1; j <= model.blockLength(b); ++j) {

@@ -1,5 +1,6 @@
 #include "core/protocol/unit_reading.h"
 
+#include "core/model/image_layout.h"
 #include "core/model/system_model.h"
 
 namespace unit_reading {
@@ -7,8 +8,7 @@ SystemImage unitImage(const SystemModel& target) {
     SystemImage image = target.systemdaten;
     for (int e = 1; e <= layout::kSwitchingTimes; ++e)
         for (int f = 1; f <= layout::kSwitchingTimeBytes; ++f)
-            image(layout::kSwitchingTimesFirst + layout::kSwitchingTimeBytes * (e - 1) + f - 1) =
-                target.gongzeiten(e, f);
+            image(layout::switchingTimeAddress(e, f)) = target.gongzeiten(e, f);
     return image;
 }
 
