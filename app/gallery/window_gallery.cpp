@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/safety_net.h"
 #include "core/demo/demo_installation.h"
+#include "core/model/image_layout.h"
 #include "core/safety/backups.h"
 
 #include <QAction>
@@ -88,9 +89,10 @@ void WindowGallery::renderComparison() {
     // The demo installation against a copy with a unit, a macro and a label changed, as a file and as
     // the unit would hold it.
     SystemImage other = main_.model().systemdaten;
-    other(34544 + 64 * 2) = 2;
-    other(34544 + 64 * 2 + 12) = 5;
-    other(43792 + 16 * 4) = 8;
+    const int unit3 = main_.model().blockStart(3);
+    other(unit3) = 2;
+    other(unit3 + 12) = 5;
+    other(layout::macroAddress(5, 1)) = 8;
     other(9400) = static_cast<std::uint8_t>(other(9400) ^ 0x20);
     const QString currentSource = currentSourceName(main_.currentFile());
     const std::pair<QString, std::function<void()>> comparisons[] = {

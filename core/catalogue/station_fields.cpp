@@ -4,6 +4,7 @@
 #include "core/catalogue/shown_texts.h"
 #include "core/catalogue/station_keys.h"
 #include "core/catalogue/station_lists.h"
+#include "core/model/memory_blocks.h"
 
 #include <map>
 #include <memory>
@@ -38,12 +39,9 @@ constexpr int kKsxfwAlarm = 3;
 constexpr int kFireKeys = 11;
 constexpr int kKsxfwKeyCount = 3;
 
-int callStationBase(int station) {
-    return 36880 + 288 * (station - 48);
-}
-
-int fireStationBase(int station) {
-    return 36752 + 32 * (station - 44);
+// A station's number is its memory block.
+int stationBase(int station) {
+    return memory_blocks::of(station).start;
 }
 
 ColumnLayout byColumn(RecordLayout rows) {
@@ -199,7 +197,7 @@ void addCallStations(CatalogueBuilder& b) {
     const FieldRow label = field_rows::label(LabelKind::Ksx, "Bezeichnung", 47);
     for (int s = 48; s <= 71; ++s) {
         const QString name = QStringLiteral("Station %1").arg(s);
-        b.add({Id::Ksx, name, s, true, callStationBase(s)}, rows);
+        b.add({Id::Ksx, name, s, true, stationBase(s)}, rows);
         b.add({Id::Ksx, name, s, true, labelAddress(LabelKind::Ksx, s - 47, 1)}, label);
     }
 }
@@ -285,7 +283,7 @@ void addFireBrigadeStations(CatalogueBuilder& b) {
     const FieldRow label = field_rows::label(LabelKind::Ksxfw, "Bezeichnung", 43);
     for (int s = 44; s <= 47; ++s) {
         const QString name = QStringLiteral("Station %1").arg(s);
-        b.add({Id::Ksxfw, name, s, true, fireStationBase(s)}, rows);
+        b.add({Id::Ksxfw, name, s, true, stationBase(s)}, rows);
         b.add({Id::Ksxfw, name, s, true, labelAddress(LabelKind::Ksxfw, s - 43, 1)}, label);
     }
 }
@@ -297,7 +295,7 @@ void addStationFields(CatalogueBuilder& b) {
 }
 
 std::vector<StationKey> stationKeys(const SystemImage& image, CatalogueWindowId window, int station) {
-    const int base = window == Id::Ksx ? callStationBase(station) : fireStationBase(station);
+    const int base = stationBase(station);
     const auto shown = [&](int column) { return catalogueEntryAt(base + column - 1).text(image); };
     std::vector<StationKey> keys;
     // A key whose value list is the "-" of a function without a value shows only the function.

@@ -3,6 +3,7 @@
 #include "core/catalogue/shown_texts.h"
 #include "core/catalogue/unit_lists.h"
 #include "core/model/image_layout.h"
+#include "core/model/memory_blocks.h"
 
 // The amplifier and relay units 1..32 (window "AMP") and the power units 33..39 (window "Power"):
 // field j of a unit is byte j of its memory block.
@@ -124,8 +125,8 @@ RecordLayout powerUnit() {
 void addUnitFields(CatalogueBuilder& b) {
     const RecordLayout amp = ampUnit();
     for (int u = 1; u <= layout::kAmpUnits; ++u)
-        b.add({Id::Amp, QStringLiteral("Unit %1").arg(u), u, true, 34544 + 64 * (u - 1)}, amp);
+        b.add({Id::Amp, QStringLiteral("Unit %1").arg(u), u, true, memory_blocks::of(u).start}, amp);
     const RecordLayout power = powerUnit();
     for (int u = layout::kFirstPowerUnit; u <= layout::kLastPowerUnit; ++u)
-        b.add({Id::Power, QStringLiteral("Unit %1").arg(u), u, true, 36608 + 16 * (u - 33)}, power);
+        b.add({Id::Power, QStringLiteral("Unit %1").arg(u), u, true, memory_blocks::of(u).start}, power);
 }

@@ -1,5 +1,6 @@
 #include "core/protocol/sent_areas.h"
 
+#include "core/model/memory_blocks.h"
 #include "core/model/system_model.h"
 #include "core/protocol/frames.h"
 
@@ -12,12 +13,6 @@ namespace {
 constexpr int kZeroRowsFirst = 40;
 constexpr int kZeroRowsLast = 43;
 
-// The memory blocks' places, as every model builds them.
-const SystemModel& blocks() {
-    static const SystemModel model;
-    return model;
-}
-
 std::vector<bool> sentAddresses(bool levelThree) {
     std::vector<bool> sent(kLastAddress + 1, false);
     const auto mark = [&sent](int first, int last) {
@@ -28,7 +23,8 @@ std::vector<bool> sentAddresses(bool levelThree) {
     mark(kCu2First, kCu2Last);
     mark(kToleranceBase + 1, kToleranceBase + kCircuits);
     for (int row = 1; row < kMemoryBlocks; ++row)
-        mark(blocks().blockStart(row), blocks().blockStart(row) + frames::unitRowCells(row, levelThree) - 1);
+        mark(memory_blocks::of(row).start,
+             memory_blocks::of(row).start + frames::unitRowCells(row, levelThree) - 1);
     mark(kMacrosFirst, kMacrosLast);
     mark(kGroupsFirst, kGroupAreaLast);
     mark(kSwitchingTimesFirst, kSwitchingTimesLast);
@@ -46,8 +42,8 @@ bool sentByWriteAll(int address, bool levelThree) {
 SystemImage asSent(const SystemImage& packed) {
     SystemImage image = packed;
     for (int row = kZeroRowsFirst; row <= kZeroRowsLast; ++row)
-        for (int j = 0; j < blocks().blockLength(row); ++j)
-            image(blocks().blockStart(row) + j) = 0;
+        for (int j = 0; j < memory_blocks::of(row).length; ++j)
+            image(memory_blocks::of(row).start + j) = 0;
     return image;
 }
 } // namespace sent_areas
