@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "core/files/config_file.h"
+#include "core/model/shown_time.h"
 #include "core/protocol/frames.h"
 #include "core/safety/recovery_copy.h"
 #include "ui/user_prompts.h"
@@ -41,7 +42,7 @@ void SafetyNet::offerRecovery() {
     const recovery_copy::Copy& copy = std::get<recovery_copy::Copy>(found);
     const QString question =
         QStringLiteral("Nicht gespeicherte Änderungen vom %1 gefunden. Wiederherstellen?")
-            .arg(copy.time.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+            .arg(shownTime(copy.time));
     if (!prompts().askYesNo(&window_, question)) {
         const auto moved = recovery_copy::discardIntoBackups(folders_->data, folders_->backups);
         if (const auto* failure = std::get_if<backups::SaveError>(&moved)) {

@@ -3,7 +3,6 @@
 #include "app/login_dialog.h"
 #include "app/main_window.h"
 #include "app/safety_net.h"
-#include "core/protocol/frames.h"
 #include "ui/user_prompts.h"
 
 #include <QAction>

@@ -14,13 +14,7 @@ public:
         : QAbstractTableModel(parent)
         , headings_(headings) {}
 
-    // Headings and rows change without a reset of the model, which would also reset the widths of
-    // the columns.
-    void setHeadings(const QStringList& headings) {
-        Q_ASSERT(headings.size() == headings_.size());
-        headings_ = headings;
-        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(headings_.size()) - 1);
-    }
+    // Rows change without a reset of the model, which would also reset the widths of the columns.
     void setRows(QList<QStringList> rows) {
         if (!rows_.isEmpty()) {
             beginRemoveRows({}, 0, static_cast<int>(rows_.size()) - 1);
@@ -57,7 +51,7 @@ public:
     }
 
 private:
-    QStringList headings_;
+    const QStringList headings_;
     QList<QStringList> rows_;
 };
 
@@ -95,10 +89,6 @@ TextRowList::TextRowList(const QStringList& headings, QWidget* parent)
     });
 }
 
-void TextRowList::setHeadings(const QStringList& headings) {
-    rows_->setHeadings(headings);
-}
-
 QString TextRowList::heading(int column) const {
     return rows_->headings().value(column);
 }
@@ -110,10 +100,6 @@ void TextRowList::setRows(QList<QStringList> rows) {
 
 int TextRowList::rowCount() const {
     return rows_->rowCount();
-}
-
-int TextRowList::columnCount() const {
-    return rows_->columnCount();
 }
 
 QString TextRowList::text(int row, int column) const {

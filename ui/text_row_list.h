@@ -17,13 +17,10 @@ class TextRowList : public QWidget {
 public:
     explicit TextRowList(const QStringList& headings, QWidget* parent = nullptr);
 
-    // New texts for the same number of columns.
-    void setHeadings(const QStringList& headings);
     QString heading(int column) const;
     // Replaces every row; the list scrolls back to its top.
     void setRows(QList<QStringList> rows);
     int rowCount() const;
-    int columnCount() const;
     QString text(int row, int column) const;
 
     void setColumnWidthTwips(int column, int twips);

@@ -50,12 +50,14 @@ void BackupsWindow::buildWindow() {
     openButton_ = b.button(QStringLiteral("Button_Sicherungen_Oeffnen"), QStringLiteral("Öffnen"));
     compareButton_ =
         b.button(QStringLiteral("Button_Sicherungen_Vergleichen"), QStringLiteral("Vergleichen"));
-    folderButton_ = b.button(QStringLiteral("Button_Sicherungen_Ordner"), QStringLiteral("Ordner öffnen"));
+    QPushButton* folder =
+        b.button(QStringLiteral("Button_Sicherungen_Ordner"), QStringLiteral("Ordner öffnen"));
+    folder->setEnabled(!folder_.isEmpty());
     QPushButton* close =
         b.button(QStringLiteral("Button_Sicherungen_Schliessen"), QStringLiteral("Schließen"));
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {openButton_, compareButton_, folderButton_})
+    for (QPushButton* button : {openButton_, compareButton_, folder})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -68,7 +70,7 @@ void BackupsWindow::buildWindow() {
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &BackupsWindow::openChosen);
     connect(openButton_, &QPushButton::clicked, this, &BackupsWindow::openChosen);
     connect(compareButton_, &QPushButton::clicked, this, &BackupsWindow::compareChosen);
-    connect(folderButton_, &QPushButton::clicked, this, &BackupsWindow::showFolder);
+    connect(folder, &QPushButton::clicked, this, &BackupsWindow::showFolder);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -94,7 +96,6 @@ void BackupsWindow::followSelection() {
     const bool chosen = !chosenPath().isEmpty();
     openButton_->setEnabled(chosen);
     compareButton_->setEnabled(chosen && compare_);
-    folderButton_->setEnabled(!folder_.isEmpty());
 }
 
 QString BackupsWindow::chosenPath() const {

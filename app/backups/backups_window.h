@@ -47,5 +47,4 @@ private:
     QTableWidget* grid_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QPushButton* compareButton_ = nullptr;
-    QPushButton* folderButton_ = nullptr;
 };

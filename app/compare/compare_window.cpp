@@ -6,7 +6,6 @@
 #include "core/catalogue/difference_table.h"
 #include "core/files/csv_text.h"
 #include "core/files/whole_file.h"
-#include "core/model/packing.h"
 #include "ui/code_list.h"
 #include "ui/file_dialogs.h"
 #include "ui/text_row_list.h"
@@ -53,9 +52,9 @@ void CompareWindow::buildWindow() {
     setWindowTitle(QStringLiteral("Vergleich"));
     const WindowBuilder b(*this);
 
-    note_ = b.namedCaption(QStringLiteral("Label_Vergleich_Hinweis"), comparison_.note);
-    note_->setWordWrap(true);
-    note_->setVisible(!comparison_.note.isEmpty());
+    QLabel* note = b.namedCaption(QStringLiteral("Label_Vergleich_Hinweis"), comparison_.note);
+    note->setWordWrap(true);
+    note->setVisible(!comparison_.note.isEmpty());
     windowChoice_ =
         b.list(QStringLiteral("List_Vergleich_Fenster"), ListCoding::position(), {kAllWindows}, kChoiceChars);
     count_ = b.namedCaption(QStringLiteral("Label_Vergleich_Anzahl"), QString());
@@ -69,7 +68,7 @@ void CompareWindow::buildWindow() {
     list_->setMinimumSize(twipsToPixels(width + 400), twipsToPixels(kListHeightTwips));
     // The note wraps; the window keeps room for every line it takes as wide as the list.
     if (!comparison_.note.isEmpty())
-        note_->setMinimumHeight(note_->heightForWidth(list_->minimumWidth()));
+        note->setMinimumHeight(note->heightForWidth(list_->minimumWidth()));
     QPushButton* csv = b.button(QStringLiteral("Button_Vergleich_CSV"), QStringLiteral("Als CSV speichern"));
     QPushButton* close = b.button(QStringLiteral("Button_Vergleich_Schliessen"), QStringLiteral("Schließen"));
 
@@ -86,7 +85,7 @@ void CompareWindow::buildWindow() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(b.title(QStringLiteral("Vergleich")));
-    layout->addWidget(note_);
+    layout->addWidget(note);
     layout->addLayout(choiceRow);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
@@ -188,10 +187,6 @@ void CompareWindow::openField(int row) {
         context.beforeShow = [number = *record](QDialog& window) { chooseRecord(window, number); };
     editor->open(context);
     // What was taken over there is part of the current data now.
-    std::variant<SystemImage, PackError> packed = packedImage(model_);
-    if (const auto* error = std::get_if<PackError>(&packed)) {
-        prompts().message(this, error->message());
-        return;
-    }
-    compare(std::get<SystemImage>(packed));
+    if (const std::optional<SystemImage> current = currentImage(this, model_))
+        compare(*current);
 }

@@ -41,6 +41,5 @@ private:
 
     CodeList* windowChoice_ = nullptr;
     QLabel* count_ = nullptr;
-    QLabel* note_ = nullptr;
     TextRowList* list_ = nullptr;
 };

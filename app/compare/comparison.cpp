@@ -4,6 +4,7 @@
 #include "core/catalogue/sent_comparison.h"
 #include "core/files/config_file.h"
 #include "core/model/packing.h"
+#include "core/model/shown_time.h"
 #include "core/protocol/sent_areas.h"
 #include "ui/user_prompts.h"
 
@@ -14,8 +15,7 @@
 namespace {
 QString fileSource(const QString& path) {
     const QFileInfo file(path);
-    return QStringLiteral("%1 (%2)").arg(file.fileName(),
-                                         file.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    return QStringLiteral("%1 (%2)").arg(file.fileName(), shownTime(file.lastModified()));
 }
 
 // What a file that was read with remarks means for the comparison.
@@ -28,16 +28,6 @@ QString fileNote(const config_file::Loaded& loaded, const QString& path) {
             .arg(layout::kLastAddress)
             .arg(loaded.addressesRead);
     return {};
-}
-
-// The current data as an image of their own; none, after the message, when a cell fits no byte.
-std::optional<SystemImage> currentImage(QWidget* parent, const SystemModel& model) {
-    std::variant<SystemImage, PackError> packed = packedImage(model);
-    if (const auto* error = std::get_if<PackError>(&packed)) {
-        prompts().message(parent, error->message());
-        return std::nullopt;
-    }
-    return std::get<SystemImage>(packed);
 }
 
 void show(QWidget* parent, SystemModel& model, const SystemImage& current, Comparison comparison) {
@@ -57,6 +47,15 @@ ComparisonSide ComparisonSide::ofImage(const SystemImage& image, const QString& 
     side.image = image;
     side.source = source;
     return side;
+}
+
+std::optional<SystemImage> currentImage(QWidget* parent, const SystemModel& model) {
+    std::variant<SystemImage, PackError> packed = packedImage(model);
+    if (const auto* error = std::get_if<PackError>(&packed)) {
+        prompts().message(parent, error->message());
+        return std::nullopt;
+    }
+    return std::get<SystemImage>(packed);
 }
 
 QString currentSourceName(const QString& currentFile) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -34,6 +35,10 @@ struct ComparisonSide {
 
 // The heading of the current data's column: the current file's name, or "Manager" when there is none.
 QString currentSourceName(const QString& currentFile);
+
+// The current data as an image of their own, the model untouched; none, after the message, when a
+// cell fits no byte.
+std::optional<SystemImage> currentImage(QWidget* parent, const SystemModel& model);
 
 // Compares the current data (its tables packed into a copy, the model stays untouched) with the other
 // side, whole images field by field, and shows the differences in the compare window, modally. A file

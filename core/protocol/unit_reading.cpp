@@ -1,6 +1,7 @@
 #include "core/protocol/unit_reading.h"
 
 #include "core/model/image_layout.h"
+#include "core/model/shown_time.h"
 #include "core/model/system_model.h"
 
 namespace unit_reading {
@@ -13,6 +14,6 @@ SystemImage unitImage(const SystemModel& target) {
 }
 
 QString sourceName(const QDateTime& readAt) {
-    return QStringLiteral("Zentrale (gelesen %1)").arg(readAt.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    return QStringLiteral("Zentrale (gelesen %1)").arg(shownTime(readAt));
 }
 } // namespace unit_reading

@@ -1,5 +1,7 @@
 #include "core/safety/data_origin.h"
 
+#include "core/model/shown_time.h"
+
 #include <QDir>
 #include <array>
 #include <utility>
@@ -11,10 +13,6 @@ constexpr std::array<std::pair<DataOrigin::Kind, const char*>, 4> kKeys = {{
     {DataOrigin::Kind::ReadFromUnit, "gelesen"},
     {DataOrigin::Kind::WrittenToUnit, "geschrieben"},
 }};
-
-QString shownTime(const QDateTime& time) {
-    return time.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-}
 } // namespace
 
 QString DataOrigin::text() const {

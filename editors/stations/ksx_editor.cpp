@@ -7,7 +7,6 @@
 #include "editors/stations/ksx_station_types.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
-#include "ui/list_entries.h"
 #include "ui/show_steps.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"

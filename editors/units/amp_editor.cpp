@@ -6,7 +6,6 @@
 #include "editors/units/amp_checks.h"
 #include "ui/bit_set.h"
 #include "ui/code_list.h"
-#include "ui/list_entries.h"
 #include "ui/take_over_steps.h"
 #include "ui/typed_entry_guard.h"
 #include "ui/user_prompts.h"
