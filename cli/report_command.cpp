@@ -26,40 +26,39 @@ struct Request {
     QString logbook;
 };
 
-const QString kHelp = QStringLiteral(
-    "Aufruf: sonvero-cli report DATEI.cfg -o DATEI.pdf [--logbook DATEI.log]\n"
-    "\n"
-    "Schreibt den Übergabebericht einer Konfigurationsdatei als PDF (A4): Grunddaten der Anlage,\n"
-    "Verstärker- und Relaiseinheiten mit ihren Bereichen, Energieversorgung, Sprechstellen mit\n"
-    "ihren Tasten, Gruppen, Prioritäten, Eingangszuordnung, Makros, Schaltzeiten, Center Eingang,\n"
-    "a/b-Port, Systemdaten und die Messwerte mit ihrer Abweichung von der Referenz und einer Grafik.\n"
-    "Jeder Wert steht so da, wie ihn sein Fenster zeigt; Passwörter stehen nicht darin.\n"
-    "Mit --logbook kommen die Einträge einer Logbuchdatei dazu.\n"
-    "Es wird nichts gesendet, und es wird keine Anzeige gebraucht. Eine vorhandene PDF-Datei wird\n"
-    "nur durch einen vollständigen Bericht ersetzt.\n"
-    "\n"
-    "Rückgabewerte:\n"
-    "  0  erfolgreich\n"
-    "  2  falscher Aufruf, eine unlesbare oder fehlerhafte Datei oder eine Zieldatei, die sich\n"
-    "     nicht schreiben lässt\n");
+const QString kUsage =
+    QStringLiteral("Aufruf: sonvero-cli report DATEI.cfg -o DATEI.pdf [--logbook DATEI.log]");
 
-struct Exit {
-    ExitStatus status;
-    QString text;
-};
+const QString kHelp =
+    kUsage +
+    QStringLiteral(
+        "\n\n"
+        "Schreibt den Übergabebericht einer Konfigurationsdatei als PDF (A4): Grunddaten der Anlage,\n"
+        "Verstärker- und Relaiseinheiten mit ihren Bereichen, Energieversorgung, Sprechstellen mit\n"
+        "ihren Tasten, Gruppen, Prioritäten, Eingangszuordnung, Makros, Schaltzeiten, Center Eingang,\n"
+        "a/b-Port, Systemdaten und die Messwerte mit ihrer Abweichung von der Referenz und einer Grafik.\n"
+        "Jeder Wert steht so da, wie ihn sein Fenster zeigt; Passwörter stehen nicht darin.\n"
+        "Mit --logbook kommen die Einträge einer Logbuchdatei dazu.\n"
+        "Es wird nichts gesendet, und es wird keine Anzeige gebraucht. Eine vorhandene PDF-Datei wird\n"
+        "nur durch einen vollständigen Bericht ersetzt.\n"
+        "\n"
+        "Rückgabewerte:\n"
+        "  0  erfolgreich\n"
+        "  2  falscher Aufruf, eine unlesbare oder fehlerhafte Datei oder eine Zieldatei, die sich\n"
+        "     nicht schreiben lässt\n");
 
-Exit usageError(const QString& text) {
+ImmediateExit usageError(const QString& text) {
     return {ExitStatus::BadInput, QStringLiteral("%1: %2\nHilfe: %1 report --help").arg(kProgram, text)};
 }
 
-std::variant<Request, Exit> parse(const QStringList& arguments) {
+std::variant<Request, ImmediateExit> parse(const QStringList& arguments) {
     Request request;
     QStringList positional;
     bool command = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
-            return Exit{ExitStatus::Success, kHelp};
+            return ImmediateExit{ExitStatus::Success, kHelp};
         if (std::optional<QString> value =
                 optionValue(arguments, i, {QStringLiteral("-o"), QStringLiteral("--output")})) {
             if (value->isEmpty())
@@ -81,12 +80,10 @@ std::variant<Request, Exit> parse(const QStringList& arguments) {
         }
         positional << argument;
     }
-    const QString expected =
-        QStringLiteral("Aufruf: %1 report DATEI.cfg -o DATEI.pdf [--logbook DATEI.log]").arg(kProgram);
     if (positional.size() != 1)
-        return usageError(QStringLiteral("Genau eine Konfigurationsdatei erwartet.\n%1").arg(expected));
+        return usageError(QStringLiteral("Genau eine Konfigurationsdatei erwartet.\n%1").arg(kUsage));
     if (request.pdf.isEmpty())
-        return usageError(QStringLiteral("Die Zieldatei fehlt (-o DATEI.pdf).\n%1").arg(expected));
+        return usageError(QStringLiteral("Die Zieldatei fehlt (-o DATEI.pdf).\n%1").arg(kUsage));
     request.configuration = positional.first();
     return request;
 }
@@ -139,8 +136,8 @@ bool isAsked(int argc, char** argv) {
 }
 
 ExitStatus run(const QStringList& arguments, Console& console) {
-    const std::variant<Request, Exit> parsed = parse(arguments);
-    if (const auto* done = std::get_if<Exit>(&parsed)) {
+    const std::variant<Request, ImmediateExit> parsed = parse(arguments);
+    if (const auto* done = std::get_if<ImmediateExit>(&parsed)) {
         if (done->status == ExitStatus::Success)
             console.print(done->text);
         else
