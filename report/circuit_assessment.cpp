@@ -7,13 +7,7 @@
 
 namespace {
 using circuit_table::impedance;
-using circuit_table::impedanceText;
-
-// The window shows a dash for a reference the unit has none of, and for the current impedance of an
-// open circuit.
-bool shownAsDash(circuit_table::Value which, int z) {
-    return impedanceText(which, z) == QLatin1String("-");
-}
+using circuit_table::isReading;
 
 CircuitAssessment assess(const SystemModel& model, int row) {
     const int k = circuit_table::recordOfRow(row);
@@ -22,12 +16,12 @@ CircuitAssessment assess(const SystemModel& model, int row) {
     CircuitAssessment circuit;
     circuit.cells = circuit_table::rowCells(model, row);
     circuit.tolerance = model.messwerte(k, circuit_table::kTolerance, 1);
-    circuit.open = shownAsDash(circuit_table::kCurrent, current);
+    circuit.open = !isReading(circuit_table::kCurrent, current);
     if (circuit.open) {
         circuit.verdict = CircuitAssessment::Verdict::Outside;
         return circuit;
     }
-    if (shownAsDash(circuit_table::kReference, reference) || reference == 0)
+    if (!isReading(circuit_table::kReference, reference) || reference == 0)
         return circuit;
     circuit.deviation = 100.0 * (current - reference) / reference;
     circuit.verdict = std::abs(*circuit.deviation) <= circuit.tolerance ? CircuitAssessment::Verdict::Within

@@ -30,9 +30,13 @@ int impedance(const Values& values, int k, Value which) {
     return 256 * values(k, which, 1) + values(k, which, 2);
 }
 
+bool isReading(Value which, int z) {
+    // Only the open circuit's own value is none for the current impedance; above it is a reading.
+    return which == kCurrent ? z != kOpenCircuit : z <= kNotMeasuredAbove;
+}
+
 QString impedanceText(Value which, int z) {
-    // Only the open circuit's own value is a dash for the current impedance; above it is a reading.
-    return numberOrDash(z, which == kCurrent ? z == kOpenCircuit : z > kNotMeasuredAbove);
+    return numberOrDash(z, !isReading(which, z));
 }
 
 bool isShown(const Values& values, int k) {

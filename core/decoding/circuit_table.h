@@ -41,6 +41,9 @@ int impedance(const Values& values, int k, Value which);
 
 // An impedance as its column shows it: a dash for a value the unit reports when it has none.
 QString impedanceText(Value which, int z);
+// Whether z is a reading: not the open circuit's value for the current impedance, not beyond the
+// measured range for the others. The windows show a dash for what is none.
+bool isReading(Value which, int z);
 
 // A circuit whose 1-kHz impedance is above 60000 has not been measured: its row is hidden.
 bool isShown(const Values& values, int k);
