@@ -4,10 +4,9 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/input_files.h"
-#include "cli/metered_serial_device.h"
 #include "cli/table_output.h"
-#include "cli/transfer_progress.h"
 #include "cli/transfer_sizes.h"
+#include "cli/unit_commands.h"
 #include "cli/unit_link.h"
 #include "core/catalogue/difference_table.h"
 #include "core/catalogue/sent_comparison.h"
@@ -59,15 +58,9 @@ ExitStatus verifyUnit(const Invocation& invocation, UnitLink& link, const System
     // After "write" its end commands may still be on the line.
     link.awaitFreeLine();
     const auto unit = std::make_shared<SystemModel>();
-    const QString what = QStringLiteral("Zentrale prüfen");
-    ExitStatus status;
-    {
-        const qint64 before = link.device().bytesReceived();
-        const TransferProgress progress(context.console, context.timeline, what, transfer_sizes::readAll(),
-                                        [&link, before] { return link.device().bytesReceived() - before; });
-        status = link.answered([unit](Transfers& transfers) { return transfers.readInto(unit); },
-                               unit_reading::kAnswers, what);
-    }
+    const ExitStatus status = requested(
+        link, context, QStringLiteral("Zentrale prüfen"), transfer_sizes::readAll(),
+        [unit](Transfers& transfers) { return transfers.readInto(unit); }, unit_reading::kAnswers);
     if (status != ExitStatus::Success)
         return status;
     const bool levelThree = model.zugangsebene == QLatin1String("3");

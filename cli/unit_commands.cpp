@@ -52,13 +52,6 @@ std::unique_ptr<TransferProgress> sending(UnitLink& link, CliContext& context, c
                                               [&link, before] { return link.device().bytesSent() - before; });
 }
 
-// A request answered by the unit's frames of `codes`; the progress ends before the outcome is reported.
-ExitStatus requested(UnitLink& link, CliContext& context, const QString& what, qint64 total,
-                     bool (*request)(Transfers&), const QList<int>& codes) {
-    const auto progress = receiving(link, context, what, total);
-    return link.answered(request, codes, what);
-}
-
 ExitStatus readAll(const Invocation& invocation, UnitLink& link, SystemModel& model, CliContext& context) {
     const ExitStatus status =
         requested(link, context, QStringLiteral("Systemdaten lesen"), transfer_sizes::readAll(),
@@ -175,6 +168,12 @@ ExitStatus singleTransfer(const SingleTransfer& transfer, UnitLink& link, CliCon
     return succeeded(context.console, QString::fromUtf8(transfer.done));
 }
 } // namespace
+
+ExitStatus requested(UnitLink& link, CliContext& context, const QString& what, qint64 total,
+                     const std::function<bool(Transfers&)>& request, const QList<int>& codes) {
+    const auto progress = receiving(link, context, what, total);
+    return link.answered(request, codes, what);
+}
 
 ExitStatus runUnitCommand(const Invocation& invocation, UnitLink& link, SystemModel& model,
                           CliContext& context) {
