@@ -12,6 +12,7 @@
 #include "cli/unit_commands.h"
 #include "cli/unit_link.h"
 #include "core/model/system_model.h"
+#include "core/protocol/frames.h"
 
 namespace {
 std::optional<QString> checkedLoginCode(CliContext& context) {
@@ -21,7 +22,7 @@ std::optional<QString> checkedLoginCode(CliContext& context) {
             QStringLiteral("Kein Anmeldecode: SONVERO_CODE setzen oder den Code am Terminal eingeben."));
         return std::nullopt;
     }
-    if (!isLoginCode(*code)) {
+    if (!frames::isLoginCode(*code)) {
         context.console.report(QStringLiteral("Der Code muss aus genau sechs Ziffern bestehen."));
         return std::nullopt;
     }

@@ -1,6 +1,5 @@
 #include "cli/login_code.h"
 
-#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
@@ -8,7 +7,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kCodeLength = 6;
 // Longer input is not a code either; reading stops there.
 constexpr int kMaxInput = 64;
 
@@ -91,10 +89,4 @@ std::optional<QString> loginCodeFromEnvironmentOrTerminal() {
     if (qEnvironmentVariableIsSet("SONVERO_CODE"))
         return qEnvironmentVariable("SONVERO_CODE");
     return askOnTerminal();
-}
-
-bool isLoginCode(const QString& code) {
-    return code.size() == kCodeLength && std::all_of(code.begin(), code.end(), [](QChar c) {
-               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-           });
 }

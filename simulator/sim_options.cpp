@@ -82,14 +82,6 @@ std::optional<qint64> number(const QCommandLineParser& parser, const QCommandLin
     return value;
 }
 
-bool isSixDigits(const QString& code) {
-    if (code.size() != 6)
-        return false;
-    for (QChar ch : code)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    return true;
-}
 } // namespace
 
 std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& arguments) {
@@ -117,7 +109,7 @@ std::variant<SimOptions, OptionsOutcome> parseSimOptions(const QStringList& argu
     options.logPath = parser.value(o.log);
     options.codes = {parser.value(o.code4), parser.value(o.code3)};
     for (const QString& code : {options.codes.level4, options.codes.level3})
-        if (!isSixDigits(code))
+        if (!frames::isLoginCode(code))
             return OptionsOutcome{2, usageError(QStringLiteral("Ein Anmeldecode hat genau sechs Ziffern."))};
     options.lineRate = parser.isSet(o.lineRate);
     options.lineFaults.noise = parser.isSet(o.noise);

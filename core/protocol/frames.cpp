@@ -1,5 +1,7 @@
 #include "core/protocol/frames.h"
 
+#include <algorithm>
+
 namespace frames {
 std::uint8_t checksum(const QByteArray& bytes) {
     unsigned sum = 0;
@@ -34,14 +36,25 @@ QByteArray controlFrame(Control command) {
     return controlFrame(command, {});
 }
 
+namespace {
+constexpr int kCodeLength = 6;
+
+bool isDigit(QChar ch) {
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+} // namespace
+
 QByteArray loginFrame(const QString& code) {
     QByteArray digits;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kCodeLength; ++k) {
         const QChar ch = k < code.size() ? code.at(k) : QChar();
-        digits.append(
-            static_cast<char>(ch >= QLatin1Char('0') && ch <= QLatin1Char('9') ? ch.unicode() - '0' : 0));
+        digits.append(static_cast<char>(isDigit(ch) ? ch.unicode() - '0' : 0));
     }
     return controlFrame(Control::Login, digits);
+}
+
+bool isLoginCode(const QString& code) {
+    return code.size() == kCodeLength && std::all_of(code.begin(), code.end(), isDigit);
 }
 
 QByteArray clockFrame(const QDateTime& localTime) {

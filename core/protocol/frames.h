@@ -47,6 +47,9 @@ QByteArray withChecksum(QByteArray bytes);
 QByteArray controlFrame(Control command);
 // Each of the six characters is sent as its digit value; a character that is no digit counts 0.
 QByteArray loginFrame(const QString& code);
+// Exactly six digits 0..9: a code the unit gets as it was typed. loginFrame sends any other character
+// as 0, so a typo might count as a failed attempt at the unit.
+bool isLoginCode(const QString& code);
 // Minute, hour, day, weekday (Monday 1 .. Sunday 7), month, year modulo 100.
 QByteArray clockFrame(const QDateTime& localTime);
 QByteArray dataFrame(Code code, const QByteArray& payload);
