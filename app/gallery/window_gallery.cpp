@@ -63,8 +63,12 @@ void WindowGallery::save(QWidget& window, const QString& name) {
 }
 
 void WindowGallery::renderEditor(const char* actionName, const QString& windowName) {
-    // The menu item opens the editor modally; it is drawn from inside its own event loop and then
-    // closed as "Abbruch" would close it, so nothing is taken over.
+    renderModal(windowName, [this, actionName] { main_.action(QString::fromLatin1(actionName))->trigger(); });
+}
+
+void WindowGallery::renderModal(const QString& windowName, const std::function<void()>& open) {
+    // open() shows the window modally; it is drawn from inside its own event loop, in each of its
+    // gallery states, and then closed as "Abbruch" would close it, so nothing is taken over.
     QTimer::singleShot(0, &main_, [this, windowName] {
         auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!window) {
@@ -82,7 +86,7 @@ void WindowGallery::renderEditor(const char* actionName, const QString& windowNa
         }
         window->reject();
     });
-    main_.action(QString::fromLatin1(actionName))->trigger();
+    open();
 }
 
 void WindowGallery::renderComparison() {
@@ -108,19 +112,8 @@ void WindowGallery::renderComparison() {
                                 QStringLiteral("Zentrale (gelesen 03.05.2024 14:07)"), false);
          }},
     };
-    for (const auto& [name, show] : comparisons) {
-        QTimer::singleShot(0, &main_, [this, name = name] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (!window) {
-                missing_ << name;
-                return;
-            }
-            settle(*window);
-            save(*window, name);
-            window->close();
-        });
-        show();
-    }
+    for (const auto& [name, show] : comparisons)
+        renderModal(name, show);
 }
 
 QStringList WindowGallery::missing() const {

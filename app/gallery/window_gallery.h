@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <functional>
 
 class MainWindow;
 class QWidget;
@@ -26,6 +27,7 @@ public:
 private:
     void save(QWidget& window, const QString& name);
     void renderEditor(const char* actionName, const QString& windowName);
+    void renderModal(const QString& windowName, const std::function<void()>& open);
     void renderComparison();
     void renderBackups();
 
