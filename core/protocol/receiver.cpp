@@ -15,11 +15,6 @@ constexpr int kProgressFromLength = 10;
 std::uint8_t byteSum(unsigned sum) {
     return static_cast<std::uint8_t>(sum & 0xFF);
 }
-
-// The answers that a check of the unit takes beside the model.
-bool carriesConfiguration(int code) {
-    return code == frames::befehl_systemdaten || code == frames::befehl_gongzeiten;
-}
 } // namespace
 
 Receiver::Receiver(SystemModel& model, Timeline& timeline, ProtocolEvents& events)
@@ -27,6 +22,11 @@ Receiver::Receiver(SystemModel& model, Timeline& timeline, ProtocolEvents& event
     , timeline_(timeline)
     , events_(events)
     , timer1_(timeline.createTimer([this] { onTimer1(); })) {}
+
+bool Receiver::goesBeside(int code) const {
+    // Only the answers that carry the configuration; the others still reach the current data.
+    return configurationTarget_ && (code == frames::befehl_systemdaten || code == frames::befehl_gongzeiten);
+}
 
 Receiver::~Receiver() = default;
 
@@ -137,7 +137,7 @@ void Receiver::dispatch() {
     antwort_typ_ = 0;
     enableWriteAllMenu(true);
     if (code != frames::befehl_steuer)
-        emit events_.responseReceived(code, good, !(configurationTarget_ && carriesConfiguration(code)));
+        emit events_.responseReceived(code, good, !goesBeside(code));
 }
 
 void Receiver::dispatchAcknowledgement() {
@@ -184,8 +184,7 @@ bool Receiver::dispatchResponse() {
         pruefsumme += empfangspuffer_(k);
     const bool good = empfangspuffer_(n) == byteSum(pruefsumme + frames::kStart + code);
     const auto in = [this](int k) { return empfangspuffer_(k); };
-    SystemModel& configuration =
-        configurationTarget_ && carriesConfiguration(code) ? *configurationTarget_ : model_;
+    SystemModel& configuration = goesBeside(code) ? *configurationTarget_ : model_;
 
     switch (code) {
     case frames::befehl_systemdaten:

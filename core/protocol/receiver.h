@@ -43,6 +43,8 @@ private:
     void dispatch();
     void dispatchAcknowledgement();
     bool dispatchResponse();
+    // Whether this answer goes into the model the check of the unit reads into, not the current data.
+    bool goesBeside(int code) const;
     void setMeldung(const QString& text);
     void enableWriteAllMenu(bool enabled);
 
