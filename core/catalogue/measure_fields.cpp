@@ -7,7 +7,6 @@
 // 1 B, 2 A, ...): the reference and current impedance, the tolerance and the 1-kHz impedance.
 namespace {
 using namespace field_rows;
-constexpr int kZones = 256;
 constexpr int kImpedanceBytes =
     6; // of circuit k from kValuePairsFirst + 6 (k - 1): 1 kHz, reference, current
 
@@ -28,8 +27,7 @@ void addMeasureFields(CatalogueBuilder& b) {
     const FieldRow oneKilohertz = impedance(circuit_table::kOneKilohertz, circuit_table::kOneKilohertzColumn);
     for (int row = 1; row <= circuit_table::kRows; ++row) {
         const int k = circuit_table::recordOfRow(row);
-        const QString name =
-            k <= kZones ? QStringLiteral("Kreis %1 A").arg(k) : QStringLiteral("Kreis %1 B").arg(k - kZones);
+        const QString name = QStringLiteral("Kreis ") + circuit_table::circuitName(k);
         const int impedances = layout::kValuePairsFirst + kImpedanceBytes * (k - 1);
         b.add({CatalogueWindowId::Messwerte, name, k, false, impedances}, impedancesBefore);
         b.add({CatalogueWindowId::Messwerte, name, k, false, layout::kToleranceBase + k}, tolerance);

@@ -26,6 +26,10 @@ int recordOfRow(int row) {
     return row % 2 == 1 ? (row + 1) / 2 : kZones + row / 2;
 }
 
+QString circuitName(int k) {
+    return k <= kZones ? QStringLiteral("%1 A").arg(k) : QStringLiteral("%1 B").arg(k - kZones);
+}
+
 int impedance(const Values& values, int k, Value which) {
     return 256 * values(k, which, 1) + values(k, which, 2);
 }
@@ -63,8 +67,7 @@ QStringList rowCells(const SystemModel& model, int row) {
     const std::optional<int> power = powerAt100Volts(z1);
 
     QStringList cells(kColumns);
-    cells[kCircuitColumn] =
-        QString::number(zone) + (k <= kZones ? QStringLiteral(" A") : QStringLiteral(" B"));
+    cells[kCircuitColumn] = circuitName(k);
     cells[kReferenceColumn] = impedanceText(kReference, reference);
     cells[kCurrentColumn] = impedanceText(kCurrent, current);
     cells[kToleranceColumn] = QString::number(values(k, kTolerance, 1));

@@ -36,6 +36,9 @@ const QStringList& headings();
 // The record (1..512) that row i (1..512) shows.
 int recordOfRow(int row);
 
+// Circuit k as the list names it: "7 A" for k = 7, "7 B" for k = 263.
+QString circuitName(int k);
+
 // 256 · high byte + low byte of an impedance of record k.
 int impedance(const Values& values, int k, Value which);
 
